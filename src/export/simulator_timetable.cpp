@@ -1,0 +1,1 @@
+#include "export/simulator_timetable.h"

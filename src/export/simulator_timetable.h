@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/records.h"
+
+namespace lumo {
+
+// The lines of the simulator timetable (.roz), without line ends: the direction tables, then
+// "label tabela" and the board, then "label roz" and the stop list. Throws LumoError at the first
+// failure and never returns a partial list.
+std::vector<std::string> BuildSimulatorTimetable(const Timetable& timetable);
+
+}  // namespace lumo

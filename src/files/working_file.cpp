@@ -1,0 +1,1 @@
+#include "files/working_file.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/records.h"
+
+namespace lumo {
+
+// The lines of a working file (.rpr), without line ends: categories, then directions, then
+// trains, each a keyword and its blank-separated fields.
+std::vector<std::string> FormatWorkingFile(const Timetable& timetable);
+
+// "hh:mm:ss" of a stored time, the milliseconds dropped (07:00 is held just below and reads
+// 06:59:59).
+std::string FormatTimeText(float time);
+
+// Appends the records of the lines to the timetable, in file order. Stops at the first line that
+// cannot be read with a LumoError; the records of the lines before it stay appended and the
+// failing line adds nothing.
+void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timetable);
+
+}  // namespace lumo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/records.h"
+
+namespace lumo {
+
+enum class PenStyle { Solid, Dot };
+
+// The drawing surface the traffic graph is drawn through. Coordinates outside the picture are
+// clipped by the surface.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // Resizes the picture; its content is then undefined until drawn over.
+  virtual void SetSize(int width, int height) = 0;
+  // Creates a blank white picture at the control's size when there is none yet.
+  virtual void EnsurePicture() = 0;
+
+  virtual void SetBrushColor(TColor color) = 0;
+  // Fills with the brush colour; the right column and the bottom row are left out.
+  virtual void FillRect(int left, int top, int right, int bottom) = 0;
+
+  virtual void SetPenColor(TColor color) = 0;
+  virtual void SetPenWidth(int width) = 0;
+  virtual void SetPenStyle(PenStyle style) = 0;
+  virtual void MoveTo(int x, int y) = 0;
+  // Draws from the current point to (x, y), leaving out the end pixel; (x, y) becomes current.
+  virtual void LineTo(int x, int y) = 0;
+
+  // Windows-1250 text, top-left at (x, y), on an opaque box of the brush colour.
+  virtual void TextOut(int x, int y, std::string_view text) = 0;
+  virtual int TextWidth(std::string_view text) = 0;
+};
+
+}  // namespace lumo

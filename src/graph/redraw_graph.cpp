@@ -1,0 +1,1 @@
+#include "graph/redraw_graph.h"

@@ -1,0 +1,183 @@
+#include "model/conversions.h"
+
+#include <cmath>
+#include <optional>
+
+#include "model/error.h"
+
+namespace lumo {
+
+std::string InvalidIntegerMessage(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid integer value";
+}
+
+std::string InvalidTimeMessage(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid time";
+}
+
+std::string ListIndexMessage(std::int64_t index) {
+  return "List index out of bounds (" + std::to_string(index) + ")";
+}
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+int HexValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::int32_t> ReadInteger(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const std::string_view rest = text.substr(i);
+
+  std::size_t hexStart = 0;
+  if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
+    hexStart = 1;
+  } else if (rest.starts_with("0x") || rest.starts_with("0X")) {
+    hexStart = 2;
+  }
+  if (hexStart > 0) {
+    const std::string_view digits = rest.substr(hexStart);
+    if (digits.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : digits) {
+      const int v = HexValue(c);
+      if (v < 0) return std::nullopt;
+      value = value * 16 + static_cast<unsigned>(v);
+      if (value > 0xFFFF'FFFFu) return std::nullopt;
+    }
+    std::uint32_t bits = static_cast<std::uint32_t>(value);
+    if (negative) bits = 0u - bits;
+    return static_cast<std::int32_t>(bits);
+  }
+
+  if (rest.empty()) return std::nullopt;
+  const std::int64_t limit = negative ? 2'147'483'648LL : 2'147'483'647LL;
+  std::int64_t value = 0;
+  for (char c : rest) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > limit) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+// A cursor over a time text; numbers saturate so that long digit runs cannot overflow.
+class TimeScanner {
+ public:
+  explicit TimeScanner(std::string_view text) : text_(text) {}
+
+  void SkipBlanks() {
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  }
+  bool AtEnd() const { return pos_ == text_.size(); }
+  bool Accept(char c) {
+    SkipBlanks();
+    if (pos_ < text_.size() && text_[pos_] == c) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+  std::optional<int> Number() {
+    SkipBlanks();
+    if (pos_ >= text_.size() || !IsDigit(text_[pos_])) return std::nullopt;
+    int value = 0;
+    while (pos_ < text_.size() && IsDigit(text_[pos_])) {
+      value = value >= 100'000 ? value : value * 10 + (text_[pos_] - '0');
+      ++pos_;
+    }
+    return value;
+  }
+  // 0 for none, 1 for the morning marker, 2 for the afternoon one.
+  int Marker() {
+    SkipBlanks();
+    if (text_.size() - pos_ < 2) return 0;
+    const char a = static_cast<char>(text_[pos_] | 0x20);
+    const char m = static_cast<char>(text_[pos_ + 1] | 0x20);
+    if (m != 'm' || (a != 'a' && a != 'p')) return 0;
+    pos_ += 2;
+    return a == 'a' ? 1 : 2;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+std::optional<double> ReadTime(std::string_view text) {
+  TimeScanner scan(text);
+  int marker = scan.Marker();
+  const auto hours = scan.Number();
+  if (!hours) return std::nullopt;
+  int minutes = 0, seconds = 0, milliseconds = 0;
+  if (scan.Accept(':')) {
+    const auto m = scan.Number();
+    if (!m) return std::nullopt;
+    minutes = *m;
+    if (scan.Accept(':')) {
+      const auto s = scan.Number();
+      if (!s) return std::nullopt;
+      seconds = *s;
+      if (scan.Accept(',')) {
+        const auto ms = scan.Number();
+        if (!ms) return std::nullopt;
+        milliseconds = *ms;
+      }
+    }
+  }
+  if (marker == 0) marker = scan.Marker();
+  scan.SkipBlanks();
+  if (!scan.AtEnd()) return std::nullopt;
+
+  int h = *hours;
+  if (marker != 0) {
+    if (h < 1 || h > 12) return std::nullopt;
+    if (h == 12) h = 0;
+    if (marker == 2) h += 12;
+  }
+  if (h > 23 || minutes > 59 || seconds > 59 || milliseconds > 999) return std::nullopt;
+  const double ms = h * 3'600'000.0 + minutes * 60'000.0 + seconds * 1000.0 + milliseconds;
+  return ms / static_cast<double>(MillisecondsPerDay);
+}
+
+}  // namespace
+
+std::int32_t ParseInteger(std::string_view text) {
+  if (const auto value = ReadInteger(text)) return *value;
+  throw LumoError(InvalidIntegerMessage(text));
+}
+
+double ParseTime(std::string_view text) {
+  if (const auto value = ReadTime(text)) return *value;
+  throw LumoError(InvalidTimeMessage(text));
+}
+
+std::int64_t TimeOfDayMilliseconds(float time) {
+  if (!std::isfinite(time)) return 0;
+  // nearbyint rounds a half to the even neighbour in the default rounding mode; fmod is exact.
+  double ms = std::fmod(std::nearbyint(static_cast<double>(time) * MillisecondsPerDay),
+                        static_cast<double>(MillisecondsPerDay));
+  if (ms < 0) ms += MillisecondsPerDay;
+  return static_cast<std::int64_t>(ms);
+}
+
+std::string FormatClock(float time) {
+  const std::int64_t ms = TimeOfDayMilliseconds(time);
+  std::int64_t minutes = ms / 60'000;
+  if ((ms / 1000) % 60 > 30) minutes = (minutes + 1) % 1440;
+  const int h = static_cast<int>(minutes / 60), m = static_cast<int>(minutes % 60);
+  return {static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), ':',
+          static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
+}
+
+}  // namespace lumo

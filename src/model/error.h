@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace lumo {
+
+// The one error type of the program. what() is the message shown to the user, as Windows-1250
+// bytes, since messages quote the texts of fields.
+class LumoError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace lumo

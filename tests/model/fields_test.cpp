@@ -1,0 +1,98 @@
+#include "model/fields.h"
+
+#include <gtest/gtest.h>
+
+#include "model/split.h"
+#include "model/text_lines.h"
+
+namespace lumo {
+namespace {
+
+TEST(FieldTextForm, Encodes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "none"},
+      {"a  b", "a__b"},
+      {" a ", "_a_"},
+      {"none", "none"},
+      {"a_b", "a_b"},
+      {"a\tb", "a\tb"},
+      {"\xB3\xF3"
+       "d\x9F",
+       "\xB3\xF3"
+       "d\x9F"},
+  };
+  for (const auto& [typed, stored] : cases) EXPECT_EQ(EncodeField(typed), stored) << typed;
+}
+
+TEST(FieldTextForm, Decodes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"none", ""},
+      {"None", "None"},
+      {"a__b", "a  b"},
+      {"_", " "},
+  };
+  for (const auto& [stored, shown] : cases) EXPECT_EQ(DecodeField(stored), shown) << stored;
+}
+
+TEST(FieldTextForm, RoundTripsTextsWithoutUnderscoreOrNone) {
+  for (const char* text : {"Stare Pole - Nowe Pole", " x", "IC 12 ",
+                           "\xA3\xF3"
+                           "d\x9F",
+                           "'q\""}) {
+    EXPECT_EQ(DecodeField(EncodeField(text)), text);
+  }
+}
+
+TEST(ListLabels, JoinTheDepartureNumber) {
+  EXPECT_EQ(JoinNumbers("none"), "");
+  EXPECT_EQ(JoinNumbers("None"), "/None");
+  EXPECT_EQ(JoinNumbers("12"), "/12");
+
+  TTrain train;
+  train.Number = "3120";
+  train.DepNumber = "3121";
+  EXPECT_EQ(ListLabel(train), "3120/3121");
+  train.DepNumber = "none";
+  EXPECT_EQ(ListLabel(train), "3120");
+  EXPECT_EQ(ListLabel(TCategory{.Abbrev = "Os"}), "Os");
+  EXPECT_EQ(ListLabel(TDirection{.Abbrev = "IC_12"}), "IC_12");
+}
+
+std::vector<std::string> Split(std::string_view text, char sep) {
+  std::vector<std::string_view> pieces;
+  SplitText(text, sep, pieces);
+  return {pieces.begin(), pieces.end()};
+}
+
+TEST(SplitText, CutsOnceAtRunsAndKeepsQuotedStretches) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Split("3,,5", ','), (V{"3", "5"}));
+  EXPECT_EQ(Split(",3,5,", ','), (V{"3", "5"}));
+  EXPECT_EQ(Split("", ','), V{});
+  EXPECT_EQ(Split(",,,", ','), V{});
+  EXPECT_EQ(Split("  cat  Os none ", ' '), (V{"cat", "Os", "none"}));
+  EXPECT_EQ(Split("a 'b c' d", ' '), (V{"a", "'b c'", "d"}));
+  EXPECT_EQ(Split("a 'b \"c' d", ' '), (V{"a", "'b \"c'", "d"}));
+  EXPECT_EQ(Split("a 'b c d", ' '), (V{"a", "'b c d"}));
+  EXPECT_EQ(Split("x'1,2',3", ','), (V{"x'1,2'", "3"}));
+  EXPECT_EQ(Split(" a\tb ", ' '), (V{"a\tb"}));
+
+  std::vector<std::string_view> plain;
+  SplitPlain("a 'b c' d", ' ', plain);
+  EXPECT_EQ(plain.size(), 4u);
+}
+
+TEST(TextLines, CutAtEveryLineEndAndStopAtNul) {
+  using V = std::vector<std::string_view>;
+  EXPECT_EQ(CutLines("a\r\nb\rc\nd"), (V{"a", "b", "c", "d"}));
+  EXPECT_EQ(CutLines("a\n\nb\r\n"), (V{"a", "", "b"}));
+  EXPECT_EQ(CutLines("a\r\r\nb"), (V{"a", "", "b"}));
+  EXPECT_EQ(CutLines(std::string_view("a\nb\0c\nd", 8)), (V{"a", "b"}));
+  EXPECT_EQ(CutLines(""), V{});
+  EXPECT_EQ(CutLines("\n"), (V{""}));
+  EXPECT_EQ(JoinLines({"a", "b"}), "a\r\nb\r\n");
+  EXPECT_EQ(JoinLines({}), "");
+}
+
+}  // namespace
+}  // namespace lumo
