@@ -1,21 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 #include "model/records.h"
 
 namespace lumo {
 
-// The file commands shared by the window and lumo-cli, so that each rule lives in one place.
+// The file commands shared by the window and lumo-cli, so that each rule lives in one place. Each
+// throws LumoError with the message to show, and never leaves a half-written file.
 
-// Reads the working file, then replaces the timetable with its records. When the file cannot be
-// read the timetable is untouched; when a line fails, the records before it stay loaded and the
-// LumoError is rethrown.
+// Replaces the timetable with the records of working-file bytes. When a line cannot be read, the
+// records of the lines before it stay loaded and the error is thrown.
+void LoadTimetable(std::string_view bytes, Timetable& timetable);
+
+// Reads the whole file first: when it cannot be read, the timetable is untouched.
 void LoadTimetableFile(const QString& path, Timetable& timetable);
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable);
 
-// Builds the whole simulator timetable first; a failure writes nothing.
+// Builds the whole simulator timetable before the file is touched: a failure writes nothing.
 void ExportSimulatorFile(const QString& path, const Timetable& timetable);
 
 }  // namespace lumo

@@ -1,0 +1,29 @@
+#include "platform/commands.h"
+
+#include "export/simulator_timetable.h"
+#include "files/working_file.h"
+#include "model/text_lines.h"
+#include "platform/file_io.h"
+
+namespace lumo {
+
+void LoadTimetable(std::string_view bytes, Timetable& timetable) {
+  timetable = Timetable{};
+  const std::vector<std::string_view> lines = CutLines(bytes);
+  ParseWorkingFile(lines, timetable);
+}
+
+void LoadTimetableFile(const QString& path, Timetable& timetable) {
+  const std::string bytes = ReadWholeFile(path);
+  LoadTimetable(bytes, timetable);
+}
+
+void SaveTimetableFile(const QString& path, const Timetable& timetable) {
+  WriteFileAtomically(path, JoinLines(FormatWorkingFile(timetable)));
+}
+
+void ExportSimulatorFile(const QString& path, const Timetable& timetable) {
+  WriteFileAtomically(path, JoinLines(BuildSimulatorTimetable(timetable)));
+}
+
+}  // namespace lumo

@@ -1,0 +1,81 @@
+#include "platform/file_io.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <csignal>
+
+#include "model/error.h"
+#include "platform/codec.h"
+
+namespace lumo {
+
+namespace {
+
+// No timetable file comes near this; it keeps a device such as /dev/zero from eating memory.
+constexpr qint64 MaxReadBytes = qint64(256) << 20;
+constexpr qint64 ReadChunk = qint64(1) << 20;
+constexpr qint64 WriteChunk = qint64(4) << 20;
+
+std::string FileMessage(const char* what, const QString& path, const QString& reason) {
+  return std::string(what) + " \"" + ToWin1250(QFileInfo(path).absoluteFilePath()) + "\". " +
+         ToWin1250(reason);
+}
+
+// Past a file-size limit the kernel sends SIGXFSZ, which would end the program; ignored, the write
+// fails with EFBIG instead and is reported like any other failed write.
+void IgnoreFileSizeSignal() {
+  static const bool once = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const QString& path) {
+  QFile file(path);
+  if (QFileInfo(path).isDir())
+    throw LumoError(FileMessage("Cannot open file", path, "Is a directory"));
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
+  }
+  std::string bytes;
+  const qint64 size = file.size();
+  if (size > MaxReadBytes) throw LumoError(FileMessage("Cannot open file", path, "File too large"));
+  bytes.reserve(static_cast<std::size_t>(size));
+  for (;;) {
+    const std::size_t used = bytes.size();
+    bytes.resize(used + ReadChunk);
+    const qint64 got = file.read(bytes.data() + used, ReadChunk);
+    if (got < 0) throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
+    bytes.resize(used + static_cast<std::size_t>(got));
+    if (got == 0) break;
+    if (static_cast<qint64>(bytes.size()) > MaxReadBytes) {
+      throw LumoError(FileMessage("Cannot open file", path, "File too large"));
+    }
+  }
+  return bytes;
+}
+
+void WriteFileAtomically(const QString& path, std::string_view bytes) {
+  IgnoreFileSizeSignal();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    throw LumoError(FileMessage("Cannot create file", path, file.errorString()));
+  }
+  // QSaveFile::commit() succeeds after a write that was cut short, so every count is checked.
+  for (std::size_t done = 0; done < bytes.size();) {
+    const qint64 chunk = std::min<qint64>(WriteChunk, static_cast<qint64>(bytes.size() - done));
+    const qint64 written = file.write(bytes.data() + done, chunk);
+    if (written != chunk) {
+      file.cancelWriting();
+      throw LumoError("Stream write error");
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  if (!file.commit()) throw LumoError(FileMessage("Cannot create file", path, file.errorString()));
+}
+
+}  // namespace lumo
