@@ -13,6 +13,9 @@ namespace lumo {
 // trains, each a keyword and its blank-separated fields.
 std::vector<std::string> FormatWorkingFile(const Timetable& timetable);
 
+// The whole working file in one buffer: the lines of FormatWorkingFile, each followed by CR LF.
+std::string WorkingFileBytes(const Timetable& timetable);
+
 // "hh:mm:ss" of a stored time, the milliseconds dropped (07:00 is held just below and reads
 // 06:59:59).
 std::string FormatTimeText(float time);

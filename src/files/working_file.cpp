@@ -1,1 +1,0 @@
-#include "files/working_file.h"
