@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "example_station.h"
+#include "export/missing_reference.h"
+#include "export/simulator_timetable.h"
+
+namespace lumo {
+namespace {
+
+using test::ExampleStation;
+using test::MessageOf;
+using test::Train;
+
+// A train of the example's passenger category with both siding flags set, so that it needs no
+// run time on the board.
+TTrain SidingTrain(const char* number, const char* from, const char* to) {
+  TTrain train = Train(number, "os", from, to, "12:00", "12:05");
+  train.FromSiding = true;
+  train.ToSiding = true;
+  return train;
+}
+
+struct FailureCase {
+  const char* name;
+  std::function<void(Timetable&)> change;
+  std::string message;
+};
+
+TEST(SimulatorTimetableFailures, StopTheWholeExportWithTheirMessage) {
+  const FailureCase cases[] = {
+      // Direction tables.
+      {"table: missing category", [](Timetable& s) { s.Trains[1].CatAbbrev = "TW"; },
+       "List index out of bounds (-1)"},
+      {"table: list too short", [](Timetable& s) { s.Directions[1].TotalRunTimes = "9"; },
+       "List index out of bounds (1)"},
+      {"table: item no integer", [](Timetable& s) { s.Directions[0].TotalRunTimes = "none,20"; },
+       "'none' is not a valid integer value"},
+      {"table: exit signal of a missing To", [](Timetable& s) { s.Trains[0].To = "Q"; },
+       "Poci\xB9g 3101: nie ma kierunku 'Q'"},
+      {"table: Polish bytes pass unchanged",
+       [](Timetable& s) {
+         s.Trains[0].Number =
+             "\xA3\xF3"
+             "d\x9F";
+         s.Trains[0].To =
+             "\x9C"
+             "l";
+       },
+       "Poci\xB9g \xA3\xF3"
+       "d\x9F: nie ma kierunku '\x9C"
+       "l'"},
+      // Board.
+      {"board: From names no direction",
+       [](Timetable& s) { s.Trains.push_back(Train("77", "os", "Q", "P", "12:00", "12:00")); },
+       "Poci\xB9g 77: nie ma kierunku 'Q'"},
+      {"board: To names no direction",
+       [](Timetable& s) { s.Trains.push_back(Train("77", "os", "N", "Q", "12:00", "12:00")); },
+       "Poci\xB9g 77: nie ma kierunku 'Q'"},
+      {"board: missing category at the entry time",
+       [](Timetable& s) { s.Trains.push_back(Train("77", "xx", "Q", "P", "12:00", "12:00")); },
+       "List index out of bounds (-1)"},
+      {"board: missing category at the exit time",
+       [](Timetable& s) {
+         TTrain train = SidingTrain("77", "Q", "P");
+         train.CatAbbrev = "xx";
+         train.ToSiding = false;
+         s.Trains.push_back(train);
+       },
+       "List index out of bounds (-1)"},
+      {"board: to a line without an item",
+       [](Timetable& s) {
+         s.Directions.push_back({.Abbrev = "K", .TotalRunTimes = "5"});
+         s.Trains[1].To = "K";
+       },
+       "List index out of bounds (1)"},
+      {"board: missing category needing no run time",
+       [](Timetable& s) {
+         TTrain train = SidingTrain("77", "Q", "Q");
+         train.CatAbbrev = "xx";
+         s.Trains.push_back(train);
+       },
+       "Poci\xB9g 77: nie ma kategorii 'xx'"},
+      {"board: departing category of an ending train",
+       [](Timetable& s) { s.Trains[2].DepCatAbbrev = "none"; },
+       "Poci\xB9g 3120: nie ma kategorii 'none'"},
+      // Stop list.
+      {"stops: exit signal of a timed line",
+       [](Timetable& s) { s.Trains.push_back(SidingTrain("77", "Q", "Q")); },
+       "Poci\xB9g 77: nie ma kierunku 'Q'"},
+      {"stops: exit signal of a follow-on line",
+       [](Timetable& s) {
+         TTrain train = SidingTrain("77", "Q", "Q");
+         train.DepNumber = "78";
+         train.DepCatAbbrev = "os";
+         s.Trains.push_back(train);
+       },
+       "Poci\xB9g 77: nie ma kierunku 'Q'"},
+      // The first failure in the order of building wins, whatever the train order.
+      {"tables before board",
+       [](Timetable& s) {
+         s.Trains.insert(s.Trains.begin(), Train("77", "os", "N", "Q", "12:00", "12:00"));
+         s.Trains.back().CatAbbrev = "xx";
+       },
+       "List index out of bounds (-1)"},
+      {"board before stops",
+       [](Timetable& s) {
+         s.Trains.insert(s.Trains.begin(), SidingTrain("77", "Q", "Q"));
+         s.Trains.back().DepCatAbbrev = "xx";
+         s.Trains.back().EndsRun = true;
+       },
+       "Poci\xB9g 3130: nie ma kategorii 'xx'"},
+      {"colour of the departing line before its exit time",
+       [](Timetable& s) {
+         s.Trains[2].DepCatAbbrev = "xx";
+         s.Trains[2].To = "Q";
+       },
+       "Poci\xB9g 3120: nie ma kategorii 'xx'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Timetable station = ExampleStation();
+    c.change(station);
+    EXPECT_EQ(MessageOf([&] { BuildSimulatorTimetable(station); }), c.message);
+  }
+}
+
+TEST(MissingReferenceMessages, NameTheTrainAndTheAbbreviation) {
+  const TTrain train = Train("3101", "os", "N", "P", "08:10", "08:12");
+  EXPECT_EQ(MissingDirectionMessage(train, "X"), "Poci\xB9g 3101: nie ma kierunku 'X'");
+  EXPECT_EQ(MissingCategoryMessage(train, "Y"), "Poci\xB9g 3101: nie ma kategorii 'Y'");
+}
+
+}  // namespace
+}  // namespace lumo
