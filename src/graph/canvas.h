@@ -9,7 +9,7 @@ namespace lumo {
 enum class PenStyle { Solid, Dot };
 
 // The drawing surface the traffic graph is drawn through. Coordinates outside the picture are
-// clipped by the surface.
+// clipped by the surface; callers keep them within a few thousand pixels of it.
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -20,7 +20,8 @@ class Canvas {
   virtual void EnsurePicture() = 0;
 
   virtual void SetBrushColor(TColor color) = 0;
-  // Fills with the brush colour; the right column and the bottom row are left out.
+  // Fills with the brush colour; the right column and the bottom row are left out, so nothing
+  // is filled when right <= left or bottom <= top.
   virtual void FillRect(int left, int top, int right, int bottom) = 0;
 
   virtual void SetPenColor(TColor color) = 0;

@@ -1,1 +1,313 @@
 #include "graph/redraw_graph.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "graph/clipping.h"
+#include "model/error.h"
+#include "model/lookup.h"
+
+namespace lumo {
+
+namespace {
+
+constexpr int TimeLabelCount = 144;  // one every 10 minutes
+constexpr int RowsPerTimeLabel = 50;
+constexpr int GridLinesPerHour = 6;
+constexpr int BandPixelsPerDistance = 20;
+constexpr int GapWidth = 20;
+constexpr int MarginWidth = 40;
+// Nothing the graph draws reaches this far into the picture from outside it: texts are one line
+// of a small font.
+constexpr std::int64_t ClipMargin = 2048;
+
+const std::array<std::string, TimeLabelCount>& TimeLabels() {
+  static const auto labels = [] {
+    std::array<std::string, TimeLabelCount> result;
+    for (int i = 0; i < TimeLabelCount; ++i) {
+      const int minutes = i * 10;
+      const char text[] = {
+          static_cast<char>('0' + minutes / 600), static_cast<char>('0' + minutes / 60 % 10), ':',
+          static_cast<char>('0' + minutes % 60 / 10), static_cast<char>('0' + minutes % 10)};
+      result[static_cast<std::size_t>(i)].assign(text, sizeof text);
+    }
+    return result;
+  }();
+  return labels;
+}
+
+int ToInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+// Draws through the canvas, keeping every coordinate near the picture.
+class ClippedDrawing {
+ public:
+  ClippedDrawing(Canvas& canvas, std::int64_t width)
+      : canvas_(canvas),
+        box_{-ClipMargin, -ClipMargin, width + ClipMargin, GraphHeight + ClipMargin} {}
+
+  Canvas& canvas() { return canvas_; }
+
+  void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    canvas_.FillRect(ToInt(box_.ClampX(left)), ToInt(box_.ClampY(top)), ToInt(box_.ClampX(right)),
+                     ToInt(box_.ClampY(bottom)));
+  }
+
+  void Line(Point64 from, Point64 to) {
+    const std::optional<Segment64> visible = ClipSegment({from, to}, box_);
+    if (!visible) return;
+    canvas_.MoveTo(ToInt(visible->from.x), ToInt(visible->from.y));
+    canvas_.LineTo(ToInt(visible->to.x), ToInt(visible->to.y));
+  }
+
+  bool SpanMissesBox(std::int64_t x0, std::int64_t x1) const {
+    return (x0 < box_.left && x1 < box_.left) || (x0 > box_.right && x1 > box_.right);
+  }
+
+  void TextOut(std::int64_t x, std::int64_t y, std::string_view text, int textWidth) {
+    if (x > box_.right || x + textWidth < box_.left || y > box_.bottom || y < box_.top) return;
+    canvas_.TextOut(ToInt(x), ToInt(y), text);
+  }
+
+ private:
+  Canvas& canvas_;
+  ClipBox box_;
+};
+
+// Where a direction's band stands: its station line and the side its far edge lies on.
+struct BandPlace {
+  std::int64_t stationX = 0;
+  int side = 0;  // -1: the band lies left of its station line, +1: right of it
+};
+
+void DrawGrid(ClippedDrawing& drawing, std::int64_t x, std::int64_t distance) {
+  const std::int64_t end = x + BandPixelsPerDistance * distance;
+  if (drawing.SpanMissesBox(x, end)) return;
+  Canvas& canvas = drawing.canvas();
+  int penWidth = 1;
+  for (int j = 1; j < TimeLabelCount; ++j) {
+    const int width = j % GridLinesPerHour == 0 ? 2 : 1;
+    if (width != penWidth) canvas.SetPenWidth(penWidth = width);
+    const std::int64_t y = std::int64_t{RowsPerTimeLabel} * j;
+    drawing.Line({x, y}, {end, y});
+  }
+  if (penWidth != 1) canvas.SetPenWidth(1);
+}
+
+std::vector<BandPlace> DrawBands(ClippedDrawing& drawing,
+                                 const std::vector<TDirection>& directions) {
+  Canvas& canvas = drawing.canvas();
+  std::vector<BandPlace> places(directions.size());
+  std::int64_t x = MarginWidth;
+  for (const bool leftPass : {true, false}) {
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+      const TDirection& direction = directions[i];
+      if (direction.FromLeft != leftPass) continue;
+      const std::int64_t bandWidth = std::int64_t{BandPixelsPerDistance} * direction.Distance;
+      drawing.FillRect(x, 0, x + bandWidth, GraphHeight);
+      const int abbrevWidth = canvas.TextWidth(direction.Abbrev);
+      if (leftPass) {
+        drawing.TextOut(x + 5, 2, direction.Abbrev, abbrevWidth);
+        places[i] = {x + bandWidth, -1};
+      } else {
+        drawing.TextOut(x + bandWidth - abbrevWidth - 5, 2, direction.Abbrev, abbrevWidth);
+        places[i] = {x, +1};
+      }
+      DrawGrid(drawing, x, direction.Distance);
+      x += bandWidth + GapWidth;
+    }
+  }
+  return places;
+}
+
+// One leg of a train in one band. timeSign is -1 for an arrival (the leg reaches back in time)
+// and +1 for a departure.
+struct Leg {
+  BandPlace place;
+  std::int64_t distance = 0;
+  std::int64_t stationY = 0;
+  int timeSign = 0;
+  std::int32_t totalMinutes = 0;
+  std::int32_t blockMinutes = 0;
+  bool siding = false;
+};
+
+// Draws the leg's line and gives the far point, where its label goes.
+Point64 DrawLeg(ClippedDrawing& drawing, const Leg& leg) {
+  const Point64 station{leg.place.stationX, leg.stationY};
+  const std::int64_t s = leg.place.side;
+  const std::int64_t t = leg.timeSign;
+  if (leg.siding) {
+    const Point64 far{station.x + s * 10 * leg.distance,
+                      station.y + t * RoundHalfEven(leg.totalMinutes * 2.5)};
+    drawing.Line(station, far);
+    return far;
+  }
+  if (leg.totalMinutes == 0) {
+    throw LumoError(leg.blockMinutes == 0 ? "Invalid floating point operation"
+                                          : "Floating point division by zero");
+  }
+  const double ratio = static_cast<double>(leg.blockMinutes) / leg.totalMinutes;
+  const Point64 block{station.x + s * RoundHalfEven(ratio * 20 * static_cast<double>(leg.distance)),
+                      station.y + t * RoundHalfEven(ratio * 5 * leg.totalMinutes)};
+  const Point64 far{station.x + s * BandPixelsPerDistance * leg.distance,
+                    station.y + t * 5 * std::int64_t{leg.totalMinutes}};
+  drawing.Line(station, block);
+  if (leg.blockMinutes != leg.totalMinutes) {
+    drawing.canvas().SetPenStyle(PenStyle::Dot);
+    drawing.Line(block, far);
+    drawing.canvas().SetPenStyle(PenStyle::Solid);
+  }
+  return far;
+}
+
+void DrawLabel(ClippedDrawing& drawing, Point64 far, std::int64_t dy, std::string_view label) {
+  const int width = drawing.canvas().TextWidth(label);
+  drawing.TextOut(far.x - width / 2, far.y + dy, label, width);
+}
+
+std::int64_t StationY(float time) {
+  return RoundHalfEven(static_cast<double>(time) * GraphHeight);
+}
+
+// The run-time lists of every direction, split once.
+struct RunTimes {
+  std::vector<RunTimeList> totals;
+  std::vector<std::optional<RunTimeList>> blocks;  // none: the block run times are the totals
+
+  explicit RunTimes(const std::vector<TDirection>& directions) {
+    totals.reserve(directions.size());
+    blocks.reserve(directions.size());
+    for (const TDirection& direction : directions) {
+      totals.emplace_back(direction.TotalRunTimes);
+      if (direction.BlockRunTimes == "none") {
+        blocks.emplace_back();
+      } else {
+        blocks.emplace_back(RunTimeList(direction.BlockRunTimes));
+      }
+    }
+  }
+
+  std::int32_t Total(int direction, int category) const {
+    return totals[static_cast<std::size_t>(direction)].Minutes(category);
+  }
+  std::int32_t Block(int direction, int category, std::int32_t total) const {
+    const auto& block = blocks[static_cast<std::size_t>(direction)];
+    return block ? block->Minutes(category) : total;
+  }
+};
+
+void DrawTrains(ClippedDrawing& drawing, const Timetable& timetable,
+                const std::vector<BandPlace>& places) {
+  const AbbrevIndex directionIndex(timetable.Directions);
+  const AbbrevIndex categoryIndex(timetable.Categories);
+  const RunTimes runTimes(timetable.Directions);
+
+  for (const TTrain& train : timetable.Trains) {
+    const int arrivalDirection = directionIndex.Find(train.From);
+    const int arrivalCategory = categoryIndex.Find(train.CatAbbrev);
+    if (arrivalDirection < 0 || arrivalCategory < 0) continue;
+    const int departureDirection = directionIndex.Find(train.To);
+    int departureCategory = categoryIndex.Find(train.DepCatAbbrev);
+    if (departureCategory < 0) departureCategory = arrivalCategory;
+
+    const std::int32_t arrivalTotal = runTimes.Total(arrivalDirection, arrivalCategory);
+    const std::int32_t arrivalBlock =
+        runTimes.Block(arrivalDirection, arrivalCategory, arrivalTotal);
+    std::int32_t departureTotal = 0;
+    std::int32_t departureBlock = 0;
+    if (departureDirection >= 0) {
+      departureTotal = runTimes.Total(departureDirection, departureCategory);
+      departureBlock = runTimes.Block(departureDirection, departureCategory, departureTotal);
+    }
+
+    const std::string& departureLabel = train.DepNumber != "none" ? train.DepNumber : train.Number;
+    drawing.canvas().SetPenColor(
+        timetable.Categories[static_cast<std::size_t>(arrivalCategory)].Colour);
+
+    const TDirection& from = timetable.Directions[static_cast<std::size_t>(arrivalDirection)];
+    const Point64 arrivalFar =
+        DrawLeg(drawing, {.place = places[static_cast<std::size_t>(arrivalDirection)],
+                          .distance = from.Distance,
+                          .stationY = StationY(train.Arrival),
+                          .timeSign = -1,
+                          .totalMinutes = arrivalTotal,
+                          .blockMinutes = arrivalBlock,
+                          .siding = train.FromSiding});
+    DrawLabel(drawing, arrivalFar, -14, train.Number);
+
+    if (departureDirection < 0) continue;
+    const TDirection& to = timetable.Directions[static_cast<std::size_t>(departureDirection)];
+    const Point64 departureFar =
+        DrawLeg(drawing, {.place = places[static_cast<std::size_t>(departureDirection)],
+                          .distance = to.Distance,
+                          .stationY = StationY(train.Departure),
+                          .timeSign = +1,
+                          .totalMinutes = departureTotal,
+                          .blockMinutes = departureBlock,
+                          .siding = train.ToSiding});
+    DrawLabel(drawing, departureFar, 2, departureLabel);
+  }
+}
+
+void DrawGraph(const Timetable& timetable, Canvas& canvas) {
+  const std::int64_t width = GraphWidth(timetable.Directions);
+  if (width == 0) return;
+  if (width > MaxGraphWidth) throw LumoError(GraphTooWideMessage(width));
+
+  canvas.SetSize(static_cast<int>(width), GraphHeight);
+  canvas.SetPenColor(BlackColor);
+  canvas.SetPenWidth(1);
+  canvas.SetPenStyle(PenStyle::Solid);
+  canvas.SetBrushColor(ButtonFaceColor);
+  canvas.FillRect(0, 0, static_cast<int>(width), GraphHeight);
+  for (int i = 0; i < TimeLabelCount; ++i) {
+    canvas.TextOut(5, std::max(2, RowsPerTimeLabel * i - 5),
+                   TimeLabels()[static_cast<std::size_t>(i)]);
+  }
+
+  canvas.SetBrushColor(WhiteColor);
+  ClippedDrawing drawing(canvas, width);
+  const std::vector<BandPlace> places = DrawBands(drawing, timetable.Directions);
+  for (const BandPlace& place : places) {
+    drawing.Line({place.stationX, 0}, {place.stationX, GraphHeight});
+  }
+  DrawTrains(drawing, timetable, places);
+}
+
+void FinishRedraw(Canvas& canvas) {
+  canvas.SetPenColor(BlackColor);
+  canvas.EnsurePicture();
+}
+
+}  // namespace
+
+std::int64_t GraphWidth(const std::vector<TDirection>& directions) {
+  std::int64_t bands = 0;
+  for (const TDirection& direction : directions) {
+    bands += std::int64_t{BandPixelsPerDistance} * direction.Distance + GapWidth;
+  }
+  return bands > 0 ? MarginWidth + bands : 0;
+}
+
+std::string GraphTooWideMessage(std::int64_t width) {
+  return "Graph too wide: " + std::to_string(width) + " pixels (at most " +
+         std::to_string(MaxGraphWidth) + "). Check the lengths of the directions.";
+}
+
+void RedrawGraph(const Timetable& timetable, Canvas& canvas) {
+  try {
+    DrawGraph(timetable, canvas);
+  } catch (...) {
+    FinishRedraw(canvas);
+    throw;
+  }
+  FinishRedraw(canvas);
+}
+
+}  // namespace lumo

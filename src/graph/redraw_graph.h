@@ -1,12 +1,35 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "graph/canvas.h"
 #include "model/records.h"
 
 namespace lumo {
 
+inline constexpr int GraphHeight = 7200;
+
+// The widest picture the graph draws. At 4 bytes a pixel and 7200 rows, a picture of this width
+// takes 576 MB, and its bitmap file another 432 MB while it is saved: about what a desktop can
+// spare, and far beyond a real station (twelve directions of length 10 are 2680 pixels wide).
+inline constexpr std::int64_t MaxGraphWidth = 20000;
+
+inline constexpr TColor BlackColor = 0x000000;
+inline constexpr TColor WhiteColor = 0xFFFFFF;
+// The grey of the margin behind the time labels.
+inline constexpr TColor ButtonFaceColor = 0xF0F0F0;
+
+// The picture width for the directions, 40 + sum(20 * Distance + 20), or 0 when that sum is not
+// positive and nothing is drawn.
+std::int64_t GraphWidth(const std::vector<TDirection>& directions);
+
+std::string GraphTooWideMessage(std::int64_t width);
+
 // Rebuilds the whole traffic graph of the timetable on the canvas. Throws LumoError at the first
-// train that cannot be drawn; what was drawn before it stays.
+// train that cannot be drawn; what was drawn before it stays. A graph wider than MaxGraphWidth
+// fails before the picture is touched. Either way the pen ends black and a picture exists.
 void RedrawGraph(const Timetable& timetable, Canvas& canvas);
 
 }  // namespace lumo
