@@ -183,6 +183,24 @@ TEST(TimetableBoard, SortsByTimeKeepingTheOrderMadeForEqualTimes) {
   EXPECT_EQ(numbers, (Lines{"5", "3121", "3", "2", "4", "1"}));
 }
 
+TEST(TimetableBoard, ManyEqualTimesKeepTrainOrder) {
+  Timetable station = ExampleStation();
+  station.Trains.clear();
+  Lines early, late;
+  for (int i = 0; i < 60; ++i) {
+    const std::string number = std::to_string(100 + i);
+    const bool isLate = (i * 7) % 3 == 0;
+    station.Trains.push_back(Train(number, "tw", "P", "N", isLate ? "14:00" : "06:00", "14:00"));
+    (isLate ? late : early).push_back(number);
+  }
+  early.insert(early.end(), late.begin(), late.end());
+  Lines numbers;
+  for (const std::string& line : Section(BuildSimulatorTimetable(station), "label tabela")) {
+    numbers.push_back(FieldOf(line, 2));
+  }
+  EXPECT_EQ(numbers, early);
+}
+
 TEST(StopList, OwnAndFollowOnLines) {
   const struct {
     const char* name;
