@@ -1,1 +1,133 @@
-// The main window.
+#include "ui/form1.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
+
+#include "graph/redraw_graph.h"
+#include "model/fields.h"
+#include "platform/codec.h"
+#include "ui/colour_swatch.h"
+#include "ui/handler_guard.h"
+#include "ui/picture_view.h"
+#include "ui/qt_dialogs.h"
+
+namespace lumo {
+namespace {
+
+constexpr QSize DesignedClientSize(696, 673);
+constexpr QSize GraphControlSize(137, 129);
+// The graph area keeps this much of the client area free to its right and below it.
+constexpr int GraphRightMargin = 383;
+constexpr int GraphBottomMargin = 96;
+
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(std::move(dialogs)), canvas_(GraphControlSize) {
+  if (!dialogs_) dialogs_ = std::make_unique<QtDialogs>(this);
+  setObjectName("Form1");
+  setWindowTitle(QStringLiteral("Lumo 0.12v"));
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(11);
+  setFont(font);
+
+  CreateCategoryPanel();
+  CreateDirectionPanel();
+  CreateTrainPanel();
+  CreateGraphArea();
+  SetFocusOrder();
+  ConnectHandlers();
+
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, DesignedClientSize,
+                                    screen->availableGeometry()));
+  } else {
+    resize(DesignedClientSize);
+  }
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  Image1->SetFillColour(0);
+}
+
+void TForm1::FormResize() {
+  // Below 383 x 96 the graph area shrinks to nothing and the buttons follow its real height.
+  const int graphWidth = std::max(0, width() - GraphRightMargin);
+  const int graphHeight = std::max(0, height() - GraphBottomMargin);
+  ScrollBox1->resize(graphWidth, graphHeight);
+  const int height = ScrollBox1->height();
+  Button13->move(Button13->x(), height + 39);
+  Button14->move(Button14->x(), height + 39);
+  Button15->move(Button15->x(), height + 63);
+  Button16->move(Button16->x(), height + 63);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FormResize();
+}
+
+void TForm1::ConnectHandlers() {
+  const auto connectButton = [this](QPushButton* button, void (TForm1::*handler)()) {
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { RunHandler(*dialogs_, [this, handler] { (this->*handler)(); }); });
+  };
+  connectButton(Button1, &TForm1::Button1Click);
+  connectButton(Button2, &TForm1::Button2Click);
+  connectButton(Button3, &TForm1::Button3Click);
+  connectButton(Button4, &TForm1::Button4Click);
+  connectButton(Button5, &TForm1::Button5Click);
+  connectButton(Button6, &TForm1::Button6Click);
+  connectButton(Button7, &TForm1::Button7Click);
+  connectButton(Button8, &TForm1::Button8Click);
+  connectButton(Button9, &TForm1::Button9Click);
+  connectButton(Button10, &TForm1::Button10Click);
+  connectButton(Button11, &TForm1::Button11Click);
+  connectButton(Button12, &TForm1::Button12Click);
+  connectButton(Button13, &TForm1::Button13Click);
+  connectButton(Button14, &TForm1::Button14Click);
+  connectButton(Button15, &TForm1::Button15Click);
+  connectButton(Button16, &TForm1::Button16Click);
+  connectButton(Button17, &TForm1::Button17Click);
+  connect(Image1, &ColourSwatch::clicked, this,
+          [this] { RunHandler(*dialogs_, [this] { Image1Click(); }); });
+}
+
+void TForm1::Redraw() {
+  try {
+    RedrawGraph(timetable_, canvas_);
+  } catch (...) {
+    Image2->PictureChanged();
+    throw;
+  }
+  Image2->PictureChanged();
+}
+
+void TForm1::RefillListBoxes() {
+  ListBox1->clear();
+  ListBox2->clear();
+  ListBox3->clear();
+  for (const TCategory& category : timetable_.Categories) {
+    ListBox1->addItem(FromWin1250(ListLabel(category)));
+  }
+  for (const TDirection& direction : timetable_.Directions) {
+    ListBox2->addItem(FromWin1250(ListLabel(direction)));
+  }
+  for (const TTrain& train : timetable_.Trains) ListBox3->addItem(FromWin1250(ListLabel(train)));
+}
+
+}  // namespace lumo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+#include "model/records.h"
+
+namespace lumo {
+
+// A colour value is red + 256 * green + 65536 * blue.
+inline QColor ToQColor(TColor colour) {
+  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+inline TColor FromQColor(const QColor& colour) {
+  return colour.red() + 256 * colour.green() + 65536 * colour.blue();
+}
+
+}  // namespace lumo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "model/records.h"
+
+namespace lumo {
+
+// The standard dialogs the window uses, behind one interface so that tests can script them.
+// File filters are given as "Caption|pattern|Caption|pattern".
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // The chosen file name exactly as given, or nothing on cancel. The file need not exist.
+  virtual std::optional<QString> OpenFileName(const QString& filter) = 0;
+  // The chosen file name exactly as given (no extension added, no question about replacing an
+  // existing file), or nothing on cancel.
+  virtual std::optional<QString> SaveFileName(const QString& filter) = 0;
+  // The colour picked, or the initial colour when the dialog is cancelled.
+  virtual TColor PickColor(TColor initial) = 0;
+  // An error message box with one OK button.
+  virtual void ShowError(const QString& message) = 0;
+};
+
+}  // namespace lumo
