@@ -1,5 +1,6 @@
 #include "files/working_file.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -44,8 +45,7 @@ std::size_t FieldsNeeded(LineKind kind) {
   return kind == LineKind::Train ? 22 : 8;
 }
 
-TCategory ReadCategory(const LineFields& f) {
-  TCategory c;
+void ReadCategory(const LineFields& f, TCategory& c) {
   f.Text(1, c.Abbrev);
   f.Text(2, c.StopNumbers);
   f.Text(3, c.ArrivalProbability);
@@ -53,11 +53,9 @@ TCategory ReadCategory(const LineFields& f) {
   f.Text(5, c.MaxDelay);
   c.Kind = f.Integer(6);
   c.Colour = f.Integer(7);
-  return c;
 }
 
-TDirection ReadDirection(const LineFields& f) {
-  TDirection d;
+void ReadDirection(const LineFields& f, TDirection& d) {
   f.Text(1, d.Abbrev);
   f.Text(2, d.Tracks);
   f.Text(3, d.TotalRunTimes);
@@ -65,14 +63,12 @@ TDirection ReadDirection(const LineFields& f) {
   d.FromLeft = f.Flag(5);
   d.Distance = f.Integer(6);
   f.Text(7, d.ExitSignal);
-  return d;
 }
 
-TTrain ReadTrain(const LineFields& f) {
+void ReadTrain(const LineFields& f, TTrain& t) {
   // The list label is formed from these two first, so they are the first fields looked for.
   f.At(8);
   f.At(19);
-  TTrain t;
   f.Text(1, t.From);
   f.Text(2, t.To);
   f.Text(3, t.Days);
@@ -94,7 +90,58 @@ TTrain ReadTrain(const LineFields& f) {
   f.Text(19, t.DepNumber);
   f.Text(20, t.DepRelation);
   f.Text(21, t.DepTrack);
-  return t;
+}
+
+// Reads a line straight into a new record at the end of its list; a line that fails leaves the
+// list as it was.
+template <typename Record>
+void AppendRead(std::vector<Record>& list, const LineFields& f,
+                void (*read)(const LineFields&, Record&)) {
+  Record& record = list.emplace_back();
+  try {
+    read(f, record);
+  } catch (...) {
+    list.pop_back();
+    throw;
+  }
+}
+
+// The keyword of a line without splitting all of it: its first blank-separated piece. A keyword
+// holds no quote, so this agrees with the split wherever it names a kind.
+std::string_view FirstPiece(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return line.substr(start, line.find(' ', start) - start);
+}
+
+template <typename Record>
+void ReserveMore(std::vector<Record>& list, std::size_t more) {
+  const std::size_t needed = list.size() + more;
+  if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));
+}
+
+// Room for every record the lines may hold, so that a large file does not move its records
+// again and again while the lists grow.
+void ReserveRecords(std::span<const std::string_view> lines, Timetable& timetable) {
+  std::size_t categories = 0, directions = 0, trains = 0;
+  for (const std::string_view line : lines) {
+    switch (KindOf(FirstPiece(line))) {
+      case LineKind::Category:
+        ++categories;
+        break;
+      case LineKind::Direction:
+        ++directions;
+        break;
+      case LineKind::Train:
+        ++trains;
+        break;
+      case LineKind::Other:
+        break;
+    }
+  }
+  ReserveMore(timetable.Categories, categories);
+  ReserveMore(timetable.Directions, directions);
+  ReserveMore(timetable.Trains, trains);
 }
 
 }  // namespace
@@ -103,6 +150,7 @@ void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timeta
   std::vector<std::string_view> quoted, plain;
   quoted.reserve(32);
   plain.reserve(32);
+  ReserveRecords(lines, timetable);
   for (const std::string_view line : lines) {
     SplitText(line, ' ', quoted);
     if (quoted.empty()) throw LumoError(ListIndexMessage(0));
@@ -120,13 +168,13 @@ void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timeta
     const LineFields f(fields);
     switch (kind) {
       case LineKind::Category:
-        timetable.Categories.push_back(ReadCategory(f));
+        AppendRead(timetable.Categories, f, ReadCategory);
         break;
       case LineKind::Direction:
-        timetable.Directions.push_back(ReadDirection(f));
+        AppendRead(timetable.Directions, f, ReadDirection);
         break;
       case LineKind::Train:
-        timetable.Trains.push_back(ReadTrain(f));
+        AppendRead(timetable.Trains, f, ReadTrain);
         break;
       case LineKind::Other:
         break;
