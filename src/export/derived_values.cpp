@@ -32,7 +32,7 @@ std::string ExitTime(float departure, std::int32_t minutes) {
 }
 
 bool ChangesNumber(const TTrain& train) {
-  return train.DepNumber != train.Number && train.DepNumber != "none";
+  return train.DepNumber != train.Number && !IsNone(train.DepNumber);
 }
 
 bool HasTimedDeparture(const TTrain& train, const TCategory& category) {

@@ -4,19 +4,56 @@ namespace lumo {
 
 ExportLookups::ExportLookups(const Timetable& timetable)
     : categories_(timetable.Categories), directions_(timetable.Directions) {
-  runTimes_.reserve(timetable.Directions.size());
+  const std::size_t directionCount = timetable.Directions.size();
+  runTimes_.reserve(directionCount);
+  groupOf_.reserve(directionCount);
   for (const TDirection& direction : timetable.Directions) {
     runTimes_.emplace_back(direction.TotalRunTimes);
+    groupOf_.push_back(FindDirection(direction.Abbrev));
   }
+  directionGroups_ = GroupBy(groupOf_, directionCount);
+
   links_.reserve(timetable.Trains.size());
+  std::vector<int> fromGroups;
+  fromGroups.reserve(timetable.Trains.size());
   for (const TTrain& train : timetable.Trains) {
     links_.push_back(
         {FindCategory(train.CatAbbrev), FindDirection(train.From), FindDirection(train.To)});
+    fromGroups.push_back(links_.back().From);
   }
+  trainGroups_ = GroupBy(fromGroups, directionCount);
 }
 
 std::int32_t ExportLookups::RunTimeMinutes(int direction, std::int64_t categoryPosition) const {
   return runTimes_[static_cast<std::size_t>(direction)].Minutes(categoryPosition);
+}
+
+// A counting sort, which keeps list order within each group; -1 belongs to no group.
+ExportLookups::Grouping ExportLookups::GroupBy(const std::vector<int>& groupOfEach,
+                                               std::size_t groups) {
+  Grouping grouping;
+  grouping.starts.assign(groups + 1, 0);
+  for (const int group : groupOfEach) {
+    if (group >= 0) ++grouping.starts[static_cast<std::size_t>(group) + 1];
+  }
+  for (std::size_t g = 1; g <= groups; ++g) grouping.starts[g] += grouping.starts[g - 1];
+  grouping.members.resize(static_cast<std::size_t>(grouping.starts[groups]));
+  std::vector<int> next(grouping.starts.begin(), grouping.starts.end() - 1);
+  for (std::size_t i = 0; i < groupOfEach.size(); ++i) {
+    const int group = groupOfEach[i];
+    if (group >= 0) {
+      grouping.members[static_cast<std::size_t>(next[static_cast<std::size_t>(group)]++)] =
+          static_cast<int>(i);
+    }
+  }
+  return grouping;
+}
+
+std::span<const int> ExportLookups::Slice(const Grouping& grouping, int group) {
+  if (group < 0) return {};
+  const auto begin = static_cast<std::size_t>(grouping.starts[static_cast<std::size_t>(group)]);
+  const auto end = static_cast<std::size_t>(grouping.starts[static_cast<std::size_t>(group) + 1]);
+  return std::span<const int>(grouping.members).subspan(begin, end - begin);
 }
 
 }  // namespace lumo

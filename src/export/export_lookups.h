@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct TrainLinks {
 
 // Everything the export looks up, built once per export over a timetable that must outlive it and
 // stay unchanged: abbreviation lookups (the last match wins), each direction's run-time list split
-// once, and the links of every train.
+// once, the links of every train, and the trains grouped by the direction they come from.
 class ExportLookups {
  public:
   explicit ExportLookups(const Timetable& timetable);
@@ -33,11 +34,31 @@ class ExportLookups {
 
   const TrainLinks& Links(std::size_t train) const { return links_[train]; }
 
+  // Directions that share an abbreviation form a group, known by the position FindDirection gives
+  // for it (its last direction). A train's From names a group; each of its directions lists the
+  // train in its table.
+  int GroupOf(std::size_t direction) const { return groupOf_[direction]; }
+  // The directions of a group in list order.
+  std::span<const int> GroupDirections(int group) const { return Slice(directionGroups_, group); }
+  // The trains whose From names a group, in list order.
+  std::span<const int> GroupTrains(int group) const { return Slice(trainGroups_, group); }
+
  private:
+  // Positions sorted by group, with the start of each group's run.
+  struct Grouping {
+    std::vector<int> starts;
+    std::vector<int> members;
+  };
+  static Grouping GroupBy(const std::vector<int>& groupOfEach, std::size_t groups);
+  static std::span<const int> Slice(const Grouping& grouping, int group);
+
   AbbrevIndex categories_;
   AbbrevIndex directions_;
   std::vector<RunTimeList> runTimes_;
   std::vector<TrainLinks> links_;
+  std::vector<int> groupOf_;
+  Grouping directionGroups_;
+  Grouping trainGroups_;
 };
 
 }  // namespace lumo

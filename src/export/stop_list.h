@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "export/export_lookups.h"
+#include "export/line_text.h"
+#include "export/train_view.h"
 #include "model/records.h"
 
 namespace lumo {
 
-// Appends "label roz" and, per train in list order, its own stop line (timed, or untimed when its
-// category has stop numbers) and the follow-on line of the number it leaves under.
-void AppendStopList(const Timetable& timetable, const ExportLookups& lookups,
-                    std::vector<std::string>& lines);
+// Appends a train's stop lines: its own line (timed, or untimed when its category has stop
+// numbers) and the follow-on line of the number it leaves under, when that stops here in a
+// passenger category. Throws only for a To that names no direction where its exit signal is read.
+void AppendStopLines(const Timetable& timetable, const ExportLookups& lookups,
+                     const TrainView& train, LineText& line, std::vector<std::string>& lines);
 
 }  // namespace lumo

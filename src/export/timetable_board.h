@@ -1,16 +1,51 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "export/export_lookups.h"
+#include "export/line_text.h"
+#include "export/train_view.h"
 #include "model/records.h"
 
 namespace lumo {
 
-// Appends "label tabela" and the board: a through line per train, or an arriving and a departing
-// line for a train that ends its run here, sorted by time; equal times keep the order made.
-void AppendTimetableBoard(const Timetable& timetable, const ExportLookups& lookups,
-                          std::vector<std::string>& lines);
+// The board of arrivals and departures: a through line per train, or an arriving and a departing
+// line for a train that ends its run here, handed out sorted by time; equal times keep the order
+// in which the lines were added.
+class TimetableBoard {
+ public:
+  TimetableBoard(const Timetable& timetable, const ExportLookups& lookups);
+
+  // Makes the train's lines. Throws for a missing category, a missing direction where a run time
+  // is needed, a bad run-time list, or a missing departing category of a train that ends its run.
+  void AddTrain(const TrainView& train);
+
+  std::size_t size() const { return texts_.size(); }
+  // Moves the lines, sorted, to the end of lines.
+  void AppendSorted(std::vector<std::string>& lines);
+
+ private:
+  struct Entry {
+    std::uint32_t key;
+    std::uint32_t made;  // position in the order the lines were added
+  };
+
+  std::int32_t RunTime(const TrainView& view, int direction, const std::string& abbrev) const;
+  std::string EntryOf(const TrainView& view) const;
+  std::string ExitOf(const TrainView& view) const;
+  void AddThrough(const TrainView& view, const std::string& entry, const std::string& exit);
+  void AddArriving(const TrainView& view, const std::string& entry);
+  void AddDeparting(const TrainView& view, const TCategory& departing, const std::string& exit);
+  void Add(float time);
+
+  const Timetable& timetable_;
+  const ExportLookups& lookups_;
+  LineText line_;
+  std::vector<Entry> order_;
+  std::vector<std::string> texts_;
+};
 
 }  // namespace lumo
