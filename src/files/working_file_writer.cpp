@@ -1,6 +1,7 @@
 #include "files/working_file.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "model/conversions.h"
 
@@ -8,103 +9,154 @@ namespace lumo {
 
 namespace {
 
-void AppendTwoDigits(std::string& out, std::int64_t value) {
-  out += static_cast<char>('0' + value / 10);
-  out += static_cast<char>('0' + value % 10);
-}
+// Each line's fields are listed once (WriteFields) and run through two sinks: one counts the
+// bytes, so that every buffer is allocated once at its final size, the other writes them.
 
-void AppendTimeText(std::string& out, float time) {
-  const std::int64_t ms = TimeOfDayMilliseconds(time);
-  AppendTwoDigits(out, ms / 3'600'000);
-  out += ':';
-  AppendTwoDigits(out, ms / 60'000 % 60);
-  out += ':';
-  AppendTwoDigits(out, ms / 1000 % 60);
-}
-
-void Text(std::string& out, std::string_view text) {
-  out += ' ';
-  out += text;
-}
-
-void Integer(std::string& out, std::int32_t value) {
+std::size_t DecimalLength(std::int32_t value) {
   char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out += ' ';
-  out.append(digits, end);
+  return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr -
+                                  digits);
 }
 
-void Flag(std::string& out, bool value) {
-  out += ' ';
-  out += value ? '1' : '0';
+constexpr std::size_t TimeTextLength = 8;  // hh:mm:ss
+
+class MeasuringSink {
+ public:
+  void Keyword(std::string_view keyword) { size_ += keyword.size(); }
+  void Text(std::string_view text) { size_ += 1 + text.size(); }
+  void Integer(std::int32_t value) { size_ += 1 + DecimalLength(value); }
+  void Flag(bool) { size_ += 2; }
+  void Time(float) { size_ += 1 + TimeTextLength; }
+
+  std::size_t size() const { return size_; }
+
+ private:
+  std::size_t size_ = 0;
+};
+
+char* WriteTwoDigits(char* out, std::int64_t value) {
+  out[0] = static_cast<char>('0' + value / 10);
+  out[1] = static_cast<char>('0' + value % 10);
+  return out + 2;
 }
 
-void Time(std::string& out, float time) {
-  out += ' ';
-  AppendTimeText(out, time);
+char* WriteTimeText(char* out, float time) {
+  const std::int64_t ms = TimeOfDayMilliseconds(time);
+  out = WriteTwoDigits(out, ms / 3'600'000);
+  *out++ = ':';
+  out = WriteTwoDigits(out, ms / 60'000 % 60);
+  *out++ = ':';
+  return WriteTwoDigits(out, ms / 1000 % 60);
 }
 
-void AppendLine(std::string& out, const TCategory& c) {
-  out += "cat";
-  Text(out, c.Abbrev);
-  Text(out, c.StopNumbers);
-  Text(out, c.ArrivalProbability);
-  Text(out, c.DelayProbability);
-  Text(out, c.MaxDelay);
-  Integer(out, c.Kind);
-  Integer(out, c.Colour);
+// Writes into a buffer already sized by MeasuringSink.
+class WritingSink {
+ public:
+  explicit WritingSink(char* out) : out_(out) {}
+
+  void Keyword(std::string_view keyword) { Append(keyword); }
+  void Text(std::string_view text) {
+    *out_++ = ' ';
+    Append(text);
+  }
+  void Integer(std::int32_t value) {
+    *out_++ = ' ';
+    out_ = std::to_chars(out_, out_ + 11, value).ptr;
+  }
+  void Flag(bool value) {
+    *out_++ = ' ';
+    *out_++ = value ? '1' : '0';
+  }
+  void Time(float time) {
+    *out_++ = ' ';
+    out_ = WriteTimeText(out_, time);
+  }
+  void LineEnd() {
+    *out_++ = '\r';
+    *out_++ = '\n';
+  }
+
+  char* end() const { return out_; }
+
+ private:
+  void Append(std::string_view text) {
+    std::memcpy(out_, text.data(), text.size());
+    out_ += text.size();
+  }
+
+  char* out_;
+};
+
+template <typename Sink>
+void WriteFields(Sink& sink, const TCategory& c) {
+  sink.Keyword("cat");
+  sink.Text(c.Abbrev);
+  sink.Text(c.StopNumbers);
+  sink.Text(c.ArrivalProbability);
+  sink.Text(c.DelayProbability);
+  sink.Text(c.MaxDelay);
+  sink.Integer(c.Kind);
+  sink.Integer(c.Colour);
 }
 
-void AppendLine(std::string& out, const TDirection& d) {
-  out += "dir";
-  Text(out, d.Abbrev);
-  Text(out, d.Tracks);
-  Text(out, d.TotalRunTimes);
-  Text(out, d.BlockRunTimes);
-  Flag(out, d.FromLeft);
-  Integer(out, d.Distance);
-  Text(out, d.ExitSignal);
+template <typename Sink>
+void WriteFields(Sink& sink, const TDirection& d) {
+  sink.Keyword("dir");
+  sink.Text(d.Abbrev);
+  sink.Text(d.Tracks);
+  sink.Text(d.TotalRunTimes);
+  sink.Text(d.BlockRunTimes);
+  sink.Flag(d.FromLeft);
+  sink.Integer(d.Distance);
+  sink.Text(d.ExitSignal);
 }
 
-void AppendLine(std::string& out, const TTrain& t) {
-  out += "train";
-  Text(out, t.From);
-  Text(out, t.To);
-  Text(out, t.Days);
-  Time(out, t.Arrival);
-  Time(out, t.Departure);
-  Text(out, t.CatAbbrev);
-  Text(out, t.TrainKind);
-  Text(out, t.Number);
-  Text(out, t.Relation);
-  Text(out, t.Track);
-  Text(out, t.PrevNumber);
-  Text(out, t.Interval);
-  Text(out, t.Composition);
-  Flag(out, t.EndsRun);
-  Flag(out, t.FromSiding);
-  Flag(out, t.ToSiding);
-  Text(out, t.DepCatAbbrev);
-  Text(out, t.DepKind);
-  Text(out, t.DepNumber);
-  Text(out, t.DepRelation);
-  Text(out, t.DepTrack);
+template <typename Sink>
+void WriteFields(Sink& sink, const TTrain& t) {
+  sink.Keyword("train");
+  sink.Text(t.From);
+  sink.Text(t.To);
+  sink.Text(t.Days);
+  sink.Time(t.Arrival);
+  sink.Time(t.Departure);
+  sink.Text(t.CatAbbrev);
+  sink.Text(t.TrainKind);
+  sink.Text(t.Number);
+  sink.Text(t.Relation);
+  sink.Text(t.Track);
+  sink.Text(t.PrevNumber);
+  sink.Text(t.Interval);
+  sink.Text(t.Composition);
+  sink.Flag(t.EndsRun);
+  sink.Flag(t.FromSiding);
+  sink.Flag(t.ToSiding);
+  sink.Text(t.DepCatAbbrev);
+  sink.Text(t.DepKind);
+  sink.Text(t.DepNumber);
+  sink.Text(t.DepRelation);
+  sink.Text(t.DepTrack);
 }
 
-// Calls write(record) for every record in file order.
-template <typename Write>
-void ForEachRecord(const Timetable& timetable, Write write) {
-  for (const auto& category : timetable.Categories) write(category);
-  for (const auto& direction : timetable.Directions) write(direction);
-  for (const auto& train : timetable.Trains) write(train);
+template <typename Record>
+std::size_t LineLength(const Record& record) {
+  MeasuringSink measure;
+  WriteFields(measure, record);
+  return measure.size();
+}
+
+// Calls visit(record) for every record in file order.
+template <typename Visit>
+void ForEachRecord(const Timetable& timetable, Visit visit) {
+  for (const auto& category : timetable.Categories) visit(category);
+  for (const auto& direction : timetable.Directions) visit(direction);
+  for (const auto& train : timetable.Trains) visit(train);
 }
 
 }  // namespace
 
 std::string FormatTimeText(float time) {
-  std::string text;
-  text.reserve(8);
-  AppendTimeText(text, time);
+  std::string text(TimeTextLength, '0');
+  WriteTimeText(text.data(), time);
   return text;
 }
 
@@ -112,20 +164,22 @@ std::vector<std::string> FormatWorkingFile(const Timetable& timetable) {
   std::vector<std::string> lines;
   lines.reserve(timetable.Categories.size() + timetable.Directions.size() +
                 timetable.Trains.size());
-  std::string line;  // reused, so that each line is copied once into a buffer of its own size
   ForEachRecord(timetable, [&](const auto& record) {
-    line.clear();
-    AppendLine(line, record);
-    lines.emplace_back(line);
+    std::string& line = lines.emplace_back(LineLength(record), ' ');
+    WritingSink sink(line.data());
+    WriteFields(sink, record);
   });
   return lines;
 }
 
 std::string WorkingFileBytes(const Timetable& timetable) {
-  std::string bytes;
+  std::size_t size = 0;
+  ForEachRecord(timetable, [&](const auto& record) { size += LineLength(record) + 2; });
+  std::string bytes(size, ' ');
+  WritingSink sink(bytes.data());
   ForEachRecord(timetable, [&](const auto& record) {
-    AppendLine(bytes, record);
-    bytes += "\r\n";
+    WriteFields(sink, record);
+    sink.LineEnd();
   });
   return bytes;
 }
