@@ -150,7 +150,7 @@ void TForm1::CreateTrainPanel() {
   Edit16 = AddLabelledEdit(box, QStringLiteral("odj.*:"), 264, "Edit16", 296, 177, 57,
                            QStringLiteral("hh:mm"));
   CheckBox1 = Place(new QCheckBox(QStringLiteral("kończy\nbieg"), box), "CheckBox1",
-                    QRect(205, 142, 63, 30));
+                    QRect(205, 141, 63, 32));
   AddWrappedLabel(box, QStringLiteral("(skróty nazw kierunków)"), QRect(8, 172, 96, 27), nullptr,
                   "LabelDirectionHint");
   Edit17 = AddLabelledEdit(box, QStringLiteral("numer poprz. z obiegu*:"), 8, "Edit17", 143, 204,

@@ -1,0 +1,339 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyleOptionComboBox>
+
+#include "form_fixture.h"
+#include "ui/colour_swatch.h"
+#include "ui/picture_view.h"
+
+namespace lumo {
+namespace {
+
+using WindowTest = FormTest;
+
+TEST_F(WindowTest, OpensAtTheDesignedSizeWithTheGraphAreaAndButtonsInPlace) {
+  EXPECT_EQ(form_->objectName(), "Form1");
+  EXPECT_EQ(form_->windowTitle(), "Lumo 0.12v");
+  EXPECT_EQ(form_->size(), QSize(696, 673));
+  EXPECT_EQ(form_->minimumSize(), QSize(0, 0));
+  EXPECT_EQ(form_->font().family(), "DejaVu Sans");
+  EXPECT_EQ(form_->font().pixelSize(), 11);
+
+  EXPECT_EQ(form_->ScrollBox1->geometry(), QRect(376, 32, 313, 577));
+  EXPECT_EQ(form_->Button13->geometry(), QRect(376, 616, 97, 25));
+  EXPECT_EQ(form_->Button14->geometry(), QRect(472, 616, 97, 25));
+  EXPECT_EQ(form_->Button15->geometry(), QRect(376, 640, 97, 25));
+  EXPECT_EQ(form_->Button16->geometry(), QRect(472, 640, 97, 25));
+  EXPECT_EQ(form_->Label13->pos(), QPoint(376, 11));
+
+  // No picture until the first redraw; the picture control keeps its laid-out size.
+  EXPECT_FALSE(form_->GraphCanvas().HasPicture());
+  EXPECT_EQ(form_->Image2->size(), QSize(137, 129));
+  EXPECT_EQ(form_->ScrollBox1->widget(), form_->Image2);
+}
+
+QList<QPair<QString, QRect>> LeftColumnGeometry(const TForm1& form) {
+  QList<QPair<QString, QRect>> geometry;
+  for (QGroupBox* box : {form.GroupBox1, form.GroupBox2, form.GroupBox3}) {
+    geometry.append({box->objectName(), box->geometry()});
+    for (QWidget* child : box->findChildren<QWidget*>()) {
+      geometry.append({child->objectName(), child->geometry()});
+    }
+  }
+  geometry.append({"Label13", form.Label13->geometry()});
+  return geometry;
+}
+
+struct ResizeCase {
+  QSize client;
+  QSize graphArea;
+  int firstButtonRow;
+};
+
+class WindowResizeTest : public FormTest, public ::testing::WithParamInterface<ResizeCase> {};
+
+TEST_P(WindowResizeTest, GraphAreaAndFileButtonsFollowTheWindowAndNothingElseMoves) {
+  const ResizeCase& c = GetParam();
+  const auto before = LeftColumnGeometry(*form_);
+  form_->resize(c.client);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(form_->size(), c.client);
+
+  EXPECT_EQ(form_->ScrollBox1->geometry(), QRect(QPoint(376, 32), c.graphArea));
+  EXPECT_EQ(form_->Button13->geometry(), QRect(376, c.firstButtonRow, 97, 25));
+  EXPECT_EQ(form_->Button14->geometry(), QRect(472, c.firstButtonRow, 97, 25));
+  EXPECT_EQ(form_->Button15->geometry(), QRect(376, c.firstButtonRow + 24, 97, 25));
+  EXPECT_EQ(form_->Button16->geometry(), QRect(472, c.firstButtonRow + 24, 97, 25));
+  EXPECT_EQ(LeftColumnGeometry(*form_), before);
+
+  form_->resize(696, 673);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form_->ScrollBox1->geometry(), QRect(376, 32, 313, 577));
+  EXPECT_EQ(form_->Button16->pos(), QPoint(472, 640));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, WindowResizeTest,
+    ::testing::Values(ResizeCase{{796, 723}, {413, 627}, 666},  // wider by 100, taller by 50
+                      ResizeCase{{596, 623}, {213, 527}, 566},
+                      // Narrower than the left column and lower than the margins: the graph area
+                      // shrinks to nothing and the buttons stand below its real height.
+                      ResizeCase{{300, 50}, {0, 0}, 39}, ResizeCase{{383, 96}, {0, 0}, 39},
+                      ResizeCase{{384, 97}, {1, 1}, 40}));
+
+TEST_F(WindowTest, ColourSwatchStartsBlackInABlackFrame) {
+  ASSERT_EQ(form_->Image1->size(), QSize(57, 17));
+  EXPECT_EQ(form_->Image1->FillColour(), 0);
+  EXPECT_EQ(form_->Image1->focusPolicy(), Qt::NoFocus);
+  const QImage shown = form_->Image1->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(57, 17));
+  for (int y = 0; y < 17; ++y) {
+    for (int x = 0; x < 57; ++x) {
+      ASSERT_EQ(QColor(shown.pixel(x, y)), QColor(Qt::black)) << x << "," << y;
+    }
+  }
+}
+
+// Captions and initial contents of the controls, and the spots whose place and size are given.
+struct ControlCase {
+  const char* name;
+  const char* className;
+  QString text;  // caption of a button, group box or label; content of an edit field
+  QRect geometry = {};
+};
+
+class WindowControlTest : public FormTest, public ::testing::WithParamInterface<ControlCase> {};
+
+QString CaptionOf(QWidget* widget) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  return {};
+}
+
+TEST_P(WindowControlTest, HasItsNameCaptionAndInitialContent) {
+  const ControlCase& c = GetParam();
+  QWidget* widget = Find<QWidget>(c.name);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_TRUE(widget->inherits(c.className)) << widget->metaObject()->className();
+  EXPECT_EQ(CaptionOf(widget), c.text);
+  if (c.geometry.isValid()) {
+    EXPECT_EQ(widget->geometry(), c.geometry);
+  }
+}
+
+const QString Empty;
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, WindowControlTest,
+    ::testing::Values(
+        ControlCase{"GroupBox1", "QGroupBox", "Kategorie pociągów", {8, 8, 177, 273}},
+        ControlCase{"GroupBox2", "QGroupBox", "Kierunki", {192, 8, 177, 273}},
+        ControlCase{"GroupBox3", "QGroupBox", "Pociągi", {8, 288, 361, 377}},
+        ControlCase{"Label13", "QLabel", "WYKRES RUCHU"},
+        ControlCase{"ListBox1", "QListWidget", Empty, {8, 17, 161, 89}},
+        ControlCase{"ListBox2", "QListWidget", Empty, {8, 17, 161, 89}},
+        ControlCase{"ListBox3", "QListWidget", Empty, {8, 17, 345, 121}},
+        ControlCase{"Edit1", "QLineEdit", Empty}, ControlCase{"Edit2", "QLineEdit", "10"},
+        ControlCase{"Edit3", "QLineEdit", "none"}, ControlCase{"Edit4", "QLineEdit", "100"},
+        ControlCase{"Edit5", "QLineEdit", "60"}, ControlCase{"Edit6", "QLineEdit", Empty},
+        ControlCase{"Edit7", "QLineEdit", Empty}, ControlCase{"Edit8", "QLineEdit", Empty},
+        ControlCase{"Edit9", "QLineEdit", Empty}, ControlCase{"Edit10", "QLineEdit", Empty},
+        ControlCase{"Edit11", "QLineEdit", Empty}, ControlCase{"Edit12", "QLineEdit", Empty},
+        ControlCase{"Edit13", "QLineEdit", Empty}, ControlCase{"Edit14", "QLineEdit", "1-7"},
+        ControlCase{"Edit15", "QLineEdit", "hh:mm"}, ControlCase{"Edit16", "QLineEdit", "hh:mm"},
+        ControlCase{"Edit17", "QLineEdit", "0"}, ControlCase{"Edit18", "QLineEdit", "0"},
+        ControlCase{"Edit19", "QLineEdit", Empty}, ControlCase{"Edit20", "QLineEdit", Empty},
+        ControlCase{"Edit21", "QLineEdit", Empty}, ControlCase{"Edit22", "QLineEdit", "_"},
+        ControlCase{"Edit23", "QLineEdit", Empty}, ControlCase{"Edit24", "QLineEdit", Empty},
+        ControlCase{"Edit25", "QLineEdit", Empty}, ControlCase{"Edit26", "QLineEdit", Empty},
+        ControlCase{"Edit27", "QLineEdit", Empty}, ControlCase{"Edit28", "QLineEdit", Empty},
+        ControlCase{"Edit29", "QLineEdit", Empty},
+        ControlCase{"Image1", "lumo::ColourSwatch", Empty, {88, 214, 57, 17}},
+        ControlCase{"Image2", "lumo::PictureView", Empty, {0, 0, 137, 129}},
+        ControlCase{"ScrollBox1", "QScrollArea", Empty},
+        ControlCase{"RadioButton1", "QRadioButton", "z lewej"},
+        ControlCase{"RadioButton2", "QRadioButton", "z prawej"},
+        ControlCase{"CheckBox1", "QCheckBox", "kończy\nbieg"},
+        ControlCase{"CheckBox2", "QCheckBox", "z boczn."},
+        ControlCase{"CheckBox3", "QCheckBox", "do boczn."},
+        ControlCase{"CheckBox4", "QCheckBox", Empty, {271, 349, 17, 17}},
+        ControlCase{"Button1", "QPushButton", "Dodaj", {5, 244, 41, 25}},
+        ControlCase{"Button2", "QPushButton", "Zmień", {47, 244, 41, 25}},
+        ControlCase{"Button3", "QPushButton", "Pokaż", {89, 244, 41, 25}},
+        ControlCase{"Button4", "QPushButton", "Usuń", {131, 244, 41, 25}},
+        ControlCase{"Button5", "QPushButton", "Dodaj", {5, 244, 41, 25}},
+        ControlCase{"Button6", "QPushButton", "Zmień", {47, 244, 41, 25}},
+        ControlCase{"Button7", "QPushButton", "Pokaż", {89, 244, 41, 25}},
+        ControlCase{"Button8", "QPushButton", "Usuń", {131, 244, 41, 25}},
+        ControlCase{"Button9", "QPushButton", "Dodaj", {6, 345, 65, 25}},
+        ControlCase{"Button10", "QPushButton", "Zmień", {71, 345, 65, 25}},
+        ControlCase{"Button11", "QPushButton", "Pokaż", {136, 345, 65, 25}},
+        ControlCase{"Button12", "QPushButton", "Usuń", {201, 345, 65, 25}},
+        ControlCase{"Button17", "QPushButton", "Usuń wsz.", {290, 345, 65, 25}},
+        ControlCase{"Button13", "QPushButton", "Wczytaj rozkład"},
+        ControlCase{"Button14", "QPushButton", "Zapisz rozkład"},
+        ControlCase{"Button15", "QPushButton", "Eksport do sym."},
+        ControlCase{"Button16", "QPushButton", "Zapisz wykres"}));
+
+// The label standing before each edit field, found through its buddy.
+TEST_F(WindowTest, EditFieldsCarryTheirLabels) {
+  const QList<QPair<const char*, QString>> captions = {{"Edit1", "skrót:"},
+                                                       {"Edit3", "numery przystanków:"},
+                                                       {"Edit4", "pr.przyj.:"},
+                                                       {"Edit2", "pr.opóźn.:"},
+                                                       {"Edit5", "maks. op.:"},
+                                                       {"Edit6", "skrót:"},
+                                                       {"Edit7", "tory:"},
+                                                       {"Edit8", "całkow.:"},
+                                                       {"Edit9", "najbliższ. odstępu:"},
+                                                       {"Edit10", "odl.:"},
+                                                       {"Edit11", "sem. wyj.:"},
+                                                       {"Edit12", "skąd:"},
+                                                       {"Edit13", "do*:"},
+                                                       {"Edit14", "dni:"},
+                                                       {"Edit15", "prz.:"},
+                                                       {"Edit16", "odj.*:"},
+                                                       {"Edit17", "numer poprz. z obiegu*:"},
+                                                       {"Edit18", "odstęp czasowy*:"},
+                                                       {"Edit19", "skrót kat.:"},
+                                                       {"Edit20", "rodzaj:"},
+                                                       {"Edit21", "numer:"},
+                                                       {"Edit22", "tor*:"},
+                                                       {"Edit23", "relacja:"},
+                                                       {"Edit24", "skrót kat*.:"},
+                                                       {"Edit25", "rodzaj*:"},
+                                                       {"Edit26", "numer*:"},
+                                                       {"Edit27", "tor*:"},
+                                                       {"Edit28", "relacja*:"},
+                                                       {"Edit29", "zestawienie:"}};
+  QMap<QWidget*, QString> labelOf;
+  for (QLabel* label : form_->findChildren<QLabel*>()) {
+    if (label->buddy() != nullptr) labelOf[label->buddy()] = label->text();
+  }
+  for (const auto& [name, caption] : captions) {
+    EXPECT_EQ(labelOf.value(Find<QWidget>(name)), caption) << name;
+  }
+  const QStringList headings = {"czasy przejazdu:", "kolor w rozkł.:", "(skróty nazw kierunków)",
+                                "(przyjazd/przejazd)", "(dla kończących bieg - odjazd jako:)"};
+  QStringList texts;
+  for (QLabel* label : form_->findChildren<QLabel*>()) texts << label->text();
+  for (const QString& heading : headings)
+    EXPECT_TRUE(texts.contains(heading)) << heading.toStdString();
+}
+
+TEST_F(WindowTest, ChoicesStartAsDesigned) {
+  QComboBox* kinds = form_->ComboBox1;
+  EXPECT_FALSE(kinds->isEditable());
+  ASSERT_EQ(kinds->count(), 7);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(kinds->itemText(i), FromWin1250(KindNames[i]));
+  EXPECT_EQ(kinds->currentIndex(), 4);
+  EXPECT_EQ(kinds->currentText(), "osobowy");
+  EXPECT_TRUE(form_->RadioButton1->isChecked());
+  EXPECT_FALSE(form_->RadioButton2->isChecked());
+  for (QCheckBox* box : {form_->CheckBox1, form_->CheckBox2, form_->CheckBox3, form_->CheckBox4}) {
+    EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+  }
+  for (QListWidget* list : {form_->ListBox1, form_->ListBox2, form_->ListBox3}) {
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+  }
+}
+
+TEST_F(WindowTest, FocusMovesThroughThePanelsThenTheGraphAreaThenTheFileButtons) {
+  const QStringList expected = {
+      "ListBox1",  "Edit1",    "Edit3",        "Edit4",        "ComboBox1", "Edit2",    "Edit5",
+      "Button1",   "Button2",  "Button3",      "Button4",      "ListBox2",  "Edit6",    "Edit7",
+      "Edit8",     "Edit9",    "RadioButton1", "RadioButton2", "Edit10",    "Button5",  "Button6",
+      "Button7",   "Button8",  "Edit11",       "ListBox3",     "Edit12",    "Edit13",   "Edit14",
+      "Edit15",    "Edit16",   "CheckBox1",    "Edit17",       "Edit18",    "Edit19",   "Edit20",
+      "Edit21",    "Edit22",   "Edit23",       "Edit24",       "Edit25",    "Edit26",   "Edit27",
+      "Edit28",    "Button9",  "Button10",     "Button11",     "Button12",  "Edit29",   "CheckBox2",
+      "CheckBox3", "Button17", "CheckBox4",    "ScrollBox1",   "Button13",  "Button14", "Button15",
+      "Button16"};
+  QStringList order;
+  QWidget* widget = form_->ListBox1;
+  do {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(form_.get())) {
+      order << widget->objectName();
+    }
+    widget = widget->nextInFocusChain();
+  } while (widget != form_->ListBox1);
+  EXPECT_EQ(order, expected);
+}
+
+// Text a control shows must fit inside it, and the controls of one parent must not overlap.
+bool TextFits(QWidget* widget, QString* why) {
+  const QSize size = widget->size();
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    const QSize needed =
+        label->wordWrap() ? QSize(0, label->heightForWidth(size.width())) : label->sizeHint();
+    *why = QString("needs %1x%2").arg(needed.width()).arg(needed.height());
+    return needed.width() <= size.width() && needed.height() <= size.height();
+  }
+  if (qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget)) {
+    const QSize needed = widget->sizeHint();
+    *why = QString("needs %1x%2").arg(needed.width()).arg(needed.height());
+    return needed.width() <= size.width() && needed.height() <= size.height();
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 4;
+    *why = QString("needs %1").arg(needed);
+    return needed <= size.width();
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect = combo->rect();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+      widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    }
+    *why = QString("field %1, widest item %2").arg(field.width()).arg(widest);
+    return widest <= field.width();
+  }
+  return true;
+}
+
+TEST_F(WindowTest, NothingIsClippedOrOverlapping) {
+  const QList<QWidget*> parents = {form_.get(), form_->GroupBox1, form_->GroupBox2,
+                                   form_->GroupBox3};
+  for (QWidget* parent : parents) {
+    const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // Inside a group box: below its caption and within its frame.
+    const QRect inside = parent->rect().adjusted(2, 16, -2, -2);
+    for (QWidget* child : children) {
+      const std::string name = child->objectName().toStdString();
+      if (child->isWindow()) continue;
+      if (parent != form_.get()) {
+        EXPECT_TRUE(inside.contains(child->geometry())) << name << " leaves its group box";
+      }
+      QString why;
+      EXPECT_TRUE(TextFits(child, &why)) << name << " clips its text: " << why.toStdString();
+    }
+    for (qsizetype i = 0; i < children.size(); ++i) {
+      for (qsizetype j = i + 1; j < children.size(); ++j) {
+        const QRect a = children[i]->geometry();
+        const QRect b = children[j]->geometry();
+        const QRect common = a.intersected(b);
+        // The designed file buttons share one pixel column (376 + 97 > 472).
+        const bool designedTouch = common.width() == 1 && children[i]->inherits("QPushButton") &&
+                                   children[j]->inherits("QPushButton") && parent == form_.get();
+        EXPECT_TRUE(common.isEmpty() || designedTouch)
+            << children[i]->objectName().toStdString() << " overlaps "
+            << children[j]->objectName().toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumo
