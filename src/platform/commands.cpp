@@ -8,7 +8,10 @@
 namespace lumo {
 
 void LoadTimetable(std::string_view bytes, Timetable& timetable) {
-  timetable = Timetable{};
+  // Cleared rather than replaced: the lists keep memory already touched by an earlier load.
+  timetable.Categories.clear();
+  timetable.Directions.clear();
+  timetable.Trains.clear();
   const std::vector<std::string_view> lines = CutLines(bytes);
   ParseWorkingFile(lines, timetable);
 }
@@ -19,7 +22,7 @@ void LoadTimetableFile(const QString& path, Timetable& timetable) {
 }
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable) {
-  WriteFileAtomically(path, JoinLines(FormatWorkingFile(timetable)));
+  WriteFileAtomically(path, WorkingFileBytes(timetable));
 }
 
 void ExportSimulatorFile(const QString& path, const Timetable& timetable) {
