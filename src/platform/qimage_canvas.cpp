@@ -19,7 +19,6 @@ constexpr std::size_t LongestCachedText = 256;
 constexpr std::size_t MostCachedTexts = 16384;
 // Room around a text's box for glyphs that reach beyond it.
 constexpr int InkPadding = 16;
-constexpr int DotPeriod = 3;  // QPainter's dotted pen: one pixel on, two off
 
 }  // namespace
 
@@ -140,26 +139,13 @@ void QImageCanvas::LineTo(int x, int y) {
 bool QImageCanvas::DrawStraightLine(QPoint from, QPoint to) {
   const bool horizontal = from.y() == to.y();
   if (!horizontal && from.x() != to.x()) return false;
-  const bool dotted = penStyle_ == PenStyle::Dot;
-  if (penWidth_ > 2 || (dotted && penWidth_ != 1)) return false;
+  // QPainter restarts a dotted line's pattern where it clips the line: leave dots to it.
+  if (penStyle_ != PenStyle::Solid || penWidth_ > 2) return false;
 
   // Along the line: from its first point up to, not including, its last.
   const std::int64_t start = horizontal ? from.x() : from.y();
   const std::int64_t end = horizontal ? to.x() : to.y();
   const std::int64_t across = horizontal ? from.y() : from.x();
-  if (dotted) {
-    const std::int64_t step = end > start ? DotPeriod : -DotPeriod;
-    const std::int64_t count = (std::abs(end - start) + DotPeriod - 1) / DotPeriod;
-    for (std::int64_t k = 0; k < count; ++k) {
-      const std::int64_t along = start + k * step;
-      if (horizontal) {
-        SetPixel(along, across, pen_);
-      } else {
-        SetPixel(across, along, pen_);
-      }
-    }
-    return true;
-  }
   const std::int64_t low = end > start ? start : end + 1;
   const std::int64_t high = end > start ? end : start + 1;  // one past the last pixel
   const std::int64_t acrossLow = across - (penWidth_ == 2 ? 1 : 0);

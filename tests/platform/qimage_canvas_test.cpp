@@ -1,0 +1,286 @@
+#include "platform/qimage_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QPen>
+
+#include "../graph/graph_fixtures.h"
+#include "graph/redraw_graph.h"
+#include "model/error.h"
+#include "platform/codec.h"
+
+namespace lumo {
+namespace {
+
+using testing::Category;
+using testing::Direction;
+using testing::Train;
+
+// The canvas's pixel rules carried out by plain QPainter calls, one painter per call.
+class ReferenceCanvas final : public Canvas {
+ public:
+  QImage image;
+
+  void SetSize(int width, int height) override {
+    image = QImage(width, height, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+  }
+  void EnsurePicture() override {
+    if (image.isNull()) {
+      image = QImage(137, 129, QImage::Format_RGB32);
+      image.fill(Qt::white);
+    }
+  }
+  void SetBrushColor(TColor color) override { brush_ = QImageCanvas::ToRgb(color); }
+  void FillRect(int left, int top, int right, int bottom) override {
+    if (right <= left || bottom <= top) return;
+    QPainter painter(&image);
+    painter.fillRect(QRect(left, top, right - left, bottom - top), QColor(brush_));
+  }
+  void SetPenColor(TColor color) override { pen_ = QImageCanvas::ToRgb(color); }
+  void SetPenWidth(int width) override { width_ = width; }
+  void SetPenStyle(PenStyle style) override { style_ = style; }
+  void MoveTo(int x, int y) override { current_ = {x, y}; }
+  void LineTo(int x, int y) override {
+    const QPoint from = current_;
+    const QPoint to(x, y);
+    current_ = to;
+    QPen pen{QColor(pen_)};
+    pen.setWidth(width_);
+    pen.setStyle(style_ == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    pen.setCapStyle(width_ <= 1 ? Qt::SquareCap : Qt::FlatCap);
+    const bool endInside = image.rect().contains(to);
+    const QRgb endPixel = endInside ? image.pixel(to) : 0;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen);
+    if (width_ <= 1) {
+      painter.drawLine(from, to);
+      painter.end();
+      if (endInside) image.setPixel(to, endPixel);
+      return;
+    }
+    const QPoint delta = to - from;
+    QPoint shift;
+    if (std::abs(delta.x()) >= std::abs(delta.y())) {
+      if (delta.x() < 0) shift = {1, 0};
+    } else if (delta.y() < 0) {
+      shift = {0, 1};
+    }
+    painter.drawLine(from + shift, to + shift);
+  }
+  void TextOut(int x, int y, std::string_view text) override {
+    const QString decoded = FromWin1250(text);
+    const QFontMetrics metrics(font_);
+    QPainter painter(&image);
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(decoded), metrics.height()),
+                     QColor(brush_));
+    painter.setFont(font_);
+    painter.setPen(Qt::black);
+    painter.drawText(x, y + metrics.ascent(), decoded);
+  }
+  int TextWidth(std::string_view text) override {
+    return QFontMetrics(font_).horizontalAdvance(FromWin1250(text));
+  }
+
+ private:
+  QFont font_ = QImageCanvas::GraphFont();
+  QRgb brush_ = 0xFFFFFFFF;
+  QRgb pen_ = 0xFF000000;
+  int width_ = 1;
+  PenStyle style_ = PenStyle::Solid;
+  QPoint current_;
+};
+
+::testing::AssertionResult SamePixels(const QImage& actual, const QImage& expected) {
+  if (actual.size() != expected.size()) {
+    return ::testing::AssertionFailure() << "sizes " << actual.width() << "x" << actual.height()
+                                         << " and " << expected.width() << "x" << expected.height();
+  }
+  for (int y = 0; y < actual.height(); ++y) {
+    for (int x = 0; x < actual.width(); ++x) {
+      if (actual.pixel(x, y) != expected.pixel(x, y)) {
+        return ::testing::AssertionFailure()
+               << "first difference at (" << x << ", " << y << "): " << std::hex
+               << actual.pixel(x, y) << " instead of " << expected.pixel(x, y);
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Every leg kind: block points with dotted far stretches both ways, solid legs, sidings, a band
+// of length 0, a band of negative length (lines drawn right to left), legs running off the top
+// and bottom, labels with Polish letters.
+Timetable AllLegKinds() {
+  Timetable timetable;
+  timetable.Categories = {Category("Os", 0x0000FF), Category("TK", 0x008000),
+                          Category("Ex", 0xC000C0)};
+  timetable.Directions = {Direction("Lewa", true, 10, "10,6,12", "4,6,5"),
+                          Direction("Zero", true, 0, "3,3,3", "none"),
+                          Direction("Prawa", false, 7, "9,3,14", "none"),
+                          Direction("Dalsza", false, 12, "12,8,30", "5,2,11"),
+                          Direction("Wstecz", false, -2, "4,4,4", "none")};
+  timetable.Trains = {Train("3101", "Lewa", "Dalsza", "10:00", "10:07", "Os"),
+                      Train("IC_12", "Dalsza", "Lewa", "10:20", "10:21", "Ex"),
+                      Train("\xA3\xF3"
+                            "d\x9F",
+                            "Prawa", "Lewa", "11:00", "11:30", "TK"),
+                      Train("5", "Lewa", "Prawa", "00:03", "23:57", "Ex"),
+                      Train("6", "Zero", "Wstecz", "12:00", "12:10", "Os"),
+                      Train("7", "Wstecz", "Zero", "13:00", "13:10", "TK"),
+                      Train(std::string(300, '8'), "Lewa", "Lewa", "14:00", "14:10", "TK")};
+  timetable.Trains[1].DepNumber = "IC_13";
+  timetable.Trains[2].FromSiding = true;
+  timetable.Trains[2].ToSiding = true;
+  timetable.Trains[3].DepCatAbbrev = "TK";
+  return timetable;
+}
+
+TEST(QImageCanvas, DrawsTheGraphExactlyAsPlainQPainterWould) {
+  const Timetable timetable = AllLegKinds();
+  ReferenceCanvas reference;
+  RedrawGraph(timetable, reference);
+  QImageCanvas canvas;
+  RedrawGraph(timetable, canvas);
+  EXPECT_TRUE(SamePixels(canvas.Image(), reference.image));
+
+  // Again on the kept picture, now with every label from the cache.
+  const uchar* buffer = canvas.Image().constBits();
+  RedrawGraph(timetable, canvas);
+  EXPECT_EQ(canvas.Image().constBits(), buffer) << "the picture was made anew";
+  EXPECT_TRUE(SamePixels(canvas.Image(), reference.image));
+}
+
+TEST(QImageCanvas, DrawsEveryShortLineAsPlainQPainterWould) {
+  QImageCanvas canvas;
+  ReferenceCanvas reference;
+  for (Canvas* c : std::initializer_list<Canvas*>{&canvas, &reference}) {
+    c->SetSize(40, 40);
+    c->SetBrushColor(0xFFFFFF);
+    c->SetPenColor(0x123456);
+  }
+  for (const auto& [width, style] : {std::pair{1, PenStyle::Solid}, std::pair{1, PenStyle::Dot},
+                                     std::pair{2, PenStyle::Solid}}) {
+    for (int dx = -13; dx <= 13; ++dx) {
+      for (int dy = -13; dy <= 13; ++dy) {
+        for (Canvas* c : std::initializer_list<Canvas*>{&canvas, &reference}) {
+          c->FillRect(0, 0, 40, 40);
+          c->SetPenWidth(width);
+          c->SetPenStyle(style);
+          c->MoveTo(20, 20);
+          c->LineTo(20 + dx, 20 + dy);
+          c->MoveTo(-5 + dx, 38);  // partly outside the picture
+          c->LineTo(45, 38 - dy);
+        }
+        canvas.EnsurePicture();
+        ASSERT_TRUE(SamePixels(canvas.Image(), reference.image))
+            << "width " << width << (style == PenStyle::Dot ? " dotted" : " solid") << " to (" << dx
+            << ", " << dy << ")";
+      }
+    }
+  }
+}
+
+class GraphPixels : public ::testing::Test {
+ protected:
+  GraphPixels() {
+    timetable_.Categories = {Category("Os", 0x0000FF)};
+    timetable_.Directions = {Direction("A", true, 10, "10", "4")};
+    timetable_.Trains = {Train("3101", "A", "none", "10:00", "10:05", "Os")};
+    RedrawGraph(timetable_, canvas_);
+  }
+  QRgb At(int x, int y) const { return canvas_.Image().pixel(x, y); }
+
+  Timetable timetable_;
+  QImageCanvas canvas_;
+};
+
+TEST_F(GraphPixels, BandStationLineMarginGridAndLegHaveTheirColours) {
+  const QRgb white = qRgb(255, 255, 255);
+  const QRgb black = qRgb(0, 0, 0);
+  const QRgb buttonFace = qRgb(0xF0, 0xF0, 0xF0);
+  ASSERT_EQ(canvas_.Image().size(), QSize(260, 7200));
+  EXPECT_EQ(canvas_.Image().format(), QImage::Format_RGB32);
+  EXPECT_EQ(At(100, 25), white);
+  EXPECT_EQ(At(40, 1020), white);
+  EXPECT_EQ(At(239, 1020), white);
+  for (int y : {0, 1020, 7199}) EXPECT_EQ(At(240, y), black) << y;
+  EXPECT_EQ(At(241, 1020), buttonFace);
+  EXPECT_EQ(At(259, 1020), buttonFace);
+  EXPECT_EQ(At(20, 1020), buttonFace);
+  EXPECT_EQ(At(39, 100), buttonFace) << "grid lines stay inside the band";
+  // An ordinary grid line is one row; an hourly one covers the row above it too.
+  EXPECT_EQ(At(100, 49), white);
+  EXPECT_EQ(At(100, 50), black);
+  EXPECT_EQ(At(100, 299), black);
+  EXPECT_EQ(At(100, 300), black);
+  EXPECT_EQ(At(100, 301), white);
+  // The solid nearest section (240,3000)-(160,2980) is red, the category's colour.
+  const QRgb red = qRgb(255, 0, 0);
+  EXPECT_EQ(At(200, 2990), red);
+  EXPECT_EQ(At(180, 2985), red);
+  EXPECT_EQ(At(220, 2995), red);
+  // Some of the dotted far stretch (160,2980)-(40,2950) is red, not all of it.
+  int dots = 0;
+  for (int x = 41; x < 160; ++x) {
+    for (int y = 2950; y <= 2980; ++y) dots += At(x, y) == red;
+  }
+  EXPECT_GT(dots, 25);
+  EXPECT_LT(dots, 60);
+  // The label's white box with black ink, above the far point.
+  int ink = 0;
+  for (int x = 28; x < 28 + canvas_.TextWidth("3101"); ++x) {
+    for (int y = 2936; y < 2949; ++y) ink += At(x, y) == black;
+  }
+  EXPECT_GT(ink, 10);
+}
+
+TEST(QImageCanvas, NoPictureUntilTheFirstRedrawThenABlankOneWithoutDirections) {
+  QImageCanvas canvas;
+  EXPECT_FALSE(canvas.HasPicture());
+  RedrawGraph(Timetable{}, canvas);
+  ASSERT_TRUE(canvas.HasPicture());
+  EXPECT_EQ(canvas.Image().size(), QSize(137, 129));
+  for (const QPoint p : {QPoint(0, 0), QPoint(136, 128), QPoint(60, 70)}) {
+    EXPECT_EQ(canvas.Image().pixel(p), qRgb(255, 255, 255));
+  }
+}
+
+TEST(QImageCanvas, RedrawWithoutDirectionsOrTooWideKeepsTheOldPicture) {
+  Timetable timetable;
+  timetable.Directions = {Direction("A", false, 3)};
+  QImageCanvas canvas;
+  RedrawGraph(timetable, canvas);
+  const QImage before = canvas.Image().copy();
+
+  RedrawGraph(Timetable{}, canvas);
+  EXPECT_EQ(canvas.Image(), before);
+  timetable.Directions[0].Distance = 1'000'000;
+  EXPECT_THROW(RedrawGraph(timetable, canvas), LumoError);
+  EXPECT_EQ(canvas.Image(), before);
+}
+
+TEST(QImageCanvas, PictureThatCannotBeMadeLeavesTheOldOne) {
+  QImageCanvas canvas;
+  canvas.SetSize(30, 20);
+  canvas.EnsurePicture();
+  try {
+    canvas.SetSize(0, 7200);
+    FAIL() << "no error";
+  } catch (const LumoError& e) {
+    EXPECT_STREQ(e.what(), "Not enough memory for a picture of 0 x 7200 pixels");
+  }
+  EXPECT_EQ(canvas.Image().size(), QSize(30, 20));
+}
+
+TEST(QImageCanvas, TextsAreMeasuredInTheGraphFont) {
+  QImageCanvas canvas;
+  EXPECT_EQ(canvas.TextWidth("3101"), 28);
+  EXPECT_EQ(canvas.TextWidth("00:00"), 32);
+  EXPECT_EQ(canvas.TextWidth(""), 0);
+}
+
+}  // namespace
+}  // namespace lumo
