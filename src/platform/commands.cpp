@@ -25,8 +25,12 @@ void SaveTimetableFile(const QString& path, const Timetable& timetable) {
   WriteFileAtomically(path, WorkingFileBytes(timetable));
 }
 
+std::string SimulatorFileBytes(const Timetable& timetable) {
+  return JoinLines(BuildSimulatorTimetable(timetable));
+}
+
 void ExportSimulatorFile(const QString& path, const Timetable& timetable) {
-  WriteFileAtomically(path, JoinLines(BuildSimulatorTimetable(timetable)));
+  WriteFileAtomically(path, SimulatorFileBytes(timetable));
 }
 
 }  // namespace lumo

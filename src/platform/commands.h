@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "model/records.h"
@@ -18,6 +19,9 @@ void LoadTimetable(std::string_view bytes, Timetable& timetable);
 void LoadTimetableFile(const QString& path, Timetable& timetable);
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable);
+
+// The bytes of the simulator timetable file, every line ended by CR LF.
+std::string SimulatorFileBytes(const Timetable& timetable);
 
 // Builds the whole simulator timetable before the file is touched: a failure writes nothing.
 void ExportSimulatorFile(const QString& path, const Timetable& timetable);

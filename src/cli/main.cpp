@@ -1,0 +1,112 @@
+// lumo-cli: makes the files the window makes, from a working file, without a display.
+
+#include <QGuiApplication>
+#include <QString>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "files/working_file.h"
+#include "graph/redraw_graph.h"
+#include "model/error.h"
+#include "platform/bitmap.h"
+#include "platform/codec.h"
+#include "platform/commands.h"
+#include "platform/file_io.h"
+#include "platform/qimage_canvas.h"
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+constexpr std::string_view Usage =
+    "Użycie: lumo-cli POLECENIE WEJŚCIE.rpr WYJŚCIE\n"
+    "\n"
+    "Wczytuje roboczy plik rozkładu tak jak przycisk \"Wczytaj rozkład\" i zapisuje:\n"
+    "  roz   rozkład jazdy dla symulatora, jak \"Eksport do sym.\"\n"
+    "  bmp   wykres ruchu jako bitmapę, jak \"Zapisz wykres\"\n"
+    "  rpr   roboczy plik rozkładu w zwykłej zapisanej postaci, jak \"Zapisz rozkład\"\n"
+    "\n"
+    "WYJŚCIE \"-\" oznacza standardowe wyjście.\n"
+    "\n"
+    "Opcje:\n"
+    "  --help      pokazuje ten opis\n"
+    "  --version   pokazuje wersję\n"
+    "\n"
+    "Kod wyjścia: 0 sukces, 1 błąd (komunikat na standardowym wyjściu błędów; plik wyjściowy\n"
+    "nie powstaje ani się nie zmienia), 2 złe wywołanie.\n";
+
+int UsageError(std::string_view problem) {
+  std::cerr << "lumo-cli: " << problem << "\n\n" << Usage;
+  return ExitUsage;
+}
+
+void WriteOutput(const QString& output, std::string_view bytes) {
+  if (output != "-") {
+    lumo::WriteFileAtomically(output, bytes);
+    return;
+  }
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+      std::fflush(stdout) != 0) {
+    throw lumo::LumoError("Stream write error");
+  }
+}
+
+// Qt's notes about the session (runtime folder, platform) mean nothing to a command-line user.
+void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
+}
+
+std::string GraphBitmap(const lumo::Timetable& timetable, int argc, char** argv) {
+  // Drawing text needs a GUI application, never a screen.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtNotes);
+  QGuiApplication app(argc, argv);
+  lumo::QImageCanvas canvas;
+  lumo::RedrawGraph(timetable, canvas);
+  return lumo::EncodeBitmap(canvas.Image());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::cout << Usage;
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << "lumo-cli 0.12\n";
+    return 0;
+  }
+  if (argc != 4) return UsageError("oczekiwano polecenia, pliku wejściowego i wyjściowego");
+  const std::string_view command = argv[1];
+  if (command != "roz" && command != "bmp" && command != "rpr") {
+    return UsageError("nieznane polecenie: " + std::string(command));
+  }
+  const QString input = QString::fromLocal8Bit(argv[2]);
+  const QString output = QString::fromLocal8Bit(argv[3]);
+
+  try {
+    lumo::Timetable timetable;
+    lumo::LoadTimetableFile(input, timetable);
+    std::string bytes;
+    if (command == "roz") {
+      bytes = lumo::SimulatorFileBytes(timetable);
+    } else if (command == "rpr") {
+      bytes = lumo::WorkingFileBytes(timetable);
+    } else {
+      bytes = GraphBitmap(timetable, argc, argv);
+    }
+    WriteOutput(output, bytes);
+  } catch (const lumo::LumoError& e) {
+    std::cerr << lumo::FromWin1250(e.what()).toStdString() << "\n";
+    return ExitFailure;
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return ExitFailure;
+  }
+  return 0;
+}
