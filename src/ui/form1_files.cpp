@@ -2,9 +2,7 @@
 #include <optional>
 
 #include "model/error.h"
-#if __has_include("platform/bitmap.h")
 #include "platform/bitmap.h"
-#endif
 #include "platform/commands.h"
 #include "platform/file_io.h"
 #include "ui/form1.h"

@@ -178,9 +178,11 @@ TEST_P(PanelButtonsTest, AddKeepsTheSelectionChangeKeepsItDeleteClearsIt) {
   ExpectListBoxesInStep();
 }
 
-TEST_P(PanelButtonsTest, AFailedChangeLeavesTheRecordAndItsEntry) {
+// Reading a category cannot fail; a direction's distance and a train's times can.
+using PanelFailedChangeTest = PanelButtonsTest;
+
+TEST_P(PanelFailedChangeTest, LeavesTheRecordAndItsEntry) {
   const PanelCase& p = GetParam();
-  if (std::string(p.name) == "categories") GTEST_SKIP() << "reading categories cannot fail";
   p.fillRest(*this);
   AddRecord("A");
   Select(p.list, 0);
@@ -194,19 +196,25 @@ TEST_P(PanelButtonsTest, AFailedChangeLeavesTheRecordAndItsEntry) {
   EXPECT_EQ(SelectedRow(Find<QListWidget>(p.list)), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Panels, PanelButtonsTest,
-    ::testing::Values(PanelCase{"categories", "ListBox1", "Button1", "Button2", "Button3",
-                                "Button4", "Edit1", [](FormTest&) {}},
-                      PanelCase{"directions", "ListBox2", "Button5", "Button6", "Button7",
-                                "Button8", "Edit6", [](FormTest& t) { t.Type("Edit10", "1"); }},
-                      PanelCase{"trains", "ListBox3", "Button9", "Button10", "Button11", "Button12",
-                                "Edit21",
-                                [](FormTest& t) {
-                                  t.Type("Edit15", "7:00");
-                                  t.Type("Edit16", "7:05");
-                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+const PanelCase CategoryPanel{"categories", "ListBox1", "Button1", "Button2",
+                              "Button3",    "Button4",  "Edit1",   [](FormTest&) {}};
+const PanelCase DirectionPanel{
+    "directions", "ListBox2", "Button5", "Button6",
+    "Button7",    "Button8",  "Edit6",   [](FormTest& t) { t.Type("Edit10", "1"); }};
+const PanelCase TrainPanel{
+    "trains", "ListBox3", "Button9", "Button10", "Button11", "Button12", "Edit21", [](FormTest& t) {
+      t.Type("Edit15", "7:00");
+      t.Type("Edit16", "7:05");
+    }};
+
+std::string PanelName(const ::testing::TestParamInfo<PanelCase>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelButtonsTest,
+                         ::testing::Values(CategoryPanel, DirectionPanel, TrainPanel), PanelName);
+INSTANTIATE_TEST_SUITE_P(Panels, PanelFailedChangeTest,
+                         ::testing::Values(DirectionPanel, TrainPanel), PanelName);
 
 TEST_F(PanelTest, ShowThenChangeRoundTripsTheTrainAndTakesTheMinuteShown) {
   Type("Edit12", "A");

@@ -324,8 +324,10 @@ TEST_F(WindowTest, NothingIsClippedOrOverlapping) {
         const QRect a = children[i]->geometry();
         const QRect b = children[j]->geometry();
         const QRect common = a.intersected(b);
-        // The designed file buttons share one pixel column (376 + 97 > 472).
-        const bool designedTouch = common.width() == 1 && children[i]->inherits("QPushButton") &&
+        // The designed file buttons share one pixel column (376 + 97 > 472) and one pixel row
+        // (616 + 25 > 640).
+        const bool designedTouch = (common.width() == 1 || common.height() == 1) &&
+                                   children[i]->inherits("QPushButton") &&
                                    children[j]->inherits("QPushButton") && parent == form_.get();
         EXPECT_TRUE(common.isEmpty() || designedTouch)
             << children[i]->objectName().toStdString() << " overlaps "

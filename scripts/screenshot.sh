@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Runs the window program on a virtual screen as a user would: takes a screenshot at start, types
+# two categories, two directions and three trains, and takes screenshots of the result.
+# Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh xvfb xdotool imagemagick x11-utils).
+# Usage: scripts/screenshot.sh [build folder] [folder for the PNGs]
+set -euo pipefail
+
+build=${1:-build-ui}
+out=${2:-/tmp/lumo-shots}
+program="$build/src/ui/lumo"
+[ -x "$program" ] || { echo "no program at $program: build the lumo target first" >&2; exit 1; }
+mkdir -p "$out"
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+cleanup() {
+  [ -n "${lumo:-}" ] && kill "$lumo" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$program" &
+lumo=$!
+window=$(xdotool search --sync --onlyvisible --name '^Lumo 0\.12v$' | head -1)
+sleep 0.5
+
+shot() { import -window "$window" "$out/$1.png"; echo "$out/$1.png"; }
+# click X Y: a click at window coordinates (no window manager, so they are client coordinates).
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
+# field X Y TEXT: replaces the text of the edit field at X Y.
+field() {
+  click "$1" "$2"
+  xdotool key ctrl+a BackSpace
+  [ -n "$3" ] && xdotool type --delay 20 "$3"
+  sleep 0.05
+}
+
+shot start
+
+# Colour swatch: the colour dialog, its HTML field focused by a tab from the colour, then OK.
+pick_colour() {
+  click 124 230
+  local dialog
+  dialog=$(xdotool search --sync --onlyvisible --name 'kolor|Colou?r' | grep -v "^$window$" | head -1)
+  sleep 0.5
+  [ "$2" = "first" ] && import -window "$dialog" "$out/colour-dialog.png"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool key --window "$dialog" alt+h 2>/dev/null || true
+  xdotool key ctrl+a
+  xdotool type "$1"
+  xdotool key Return
+  sleep 0.3
+}
+
+# Two categories: Os in red, TLK in blue.
+field 65 128 "Os"
+pick_colour "#ff0000" first
+click 33 264
+field 65 128 "TLK"
+pick_colour "#0000ff" second
+click 33 264
+
+# Two directions: A on the left, B on the right.
+field 253 128 "A"
+field 336 128 "1"
+field 284 168 "6,4"
+field 284 194 ""
+field 340 194 "10"
+field 308 238 "S1"
+click 217 264
+field 253 128 "B"
+field 336 128 "2"
+field 284 168 "8,5"
+field 340 194 "12"
+click 280 217
+field 308 238 "S2"
+click 217 264
+
+# Three trains.
+train() {  # from to arrival departure category number relation
+  field 66 444 "$1"
+  field 133 444 "$2"
+  field 332 444 "$3"
+  field 332 475 "$4"
+  field 89 568 "$5"
+  field 162 568 "$5"
+  field 87 592 "$6"
+  field 118 616 "$7"
+  click 46 645
+}
+train A B 8:05 8:07 Os 3101 "Łódź - Kraków"
+train B A 8:20 8:24 TLK 3120 "Wrocław - Gdańsk"
+train A A 8:40 8:50 Os 3105 "Kalisz"
+sleep 0.3
+shot entered
+
+# Scroll the graph down to the trains: page down in the vertical scroll bar's trough.
+for _ in 1 2 3 4; do click 682 590; done
+sleep 0.3
+shot trains
