@@ -4,6 +4,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "model/error.h"
 #include "platform/codec.h"
@@ -108,9 +109,13 @@ void QImageCanvas::Fill(std::int64_t left, std::int64_t top, std::int64_t right,
   top = std::max<std::int64_t>(top, 0);
   right = std::min<std::int64_t>(right, image_.width());
   bottom = std::min<std::int64_t>(bottom, image_.height());
-  if (left >= right) return;
-  for (std::int64_t y = top; y < bottom; ++y) {
-    std::fill_n(pixels_ + y * stride_ + left, right - left, color);
+  if (left >= right || top >= bottom) return;
+  QRgb* const first = pixels_ + top * stride_ + left;
+  const std::int64_t width = right - left;
+  std::fill_n(first, width, color);
+  // Copying the first row is faster than filling each one.
+  for (std::int64_t y = 1; y < bottom - top; ++y) {
+    std::memcpy(first + y * stride_, first, static_cast<std::size_t>(width) * sizeof(QRgb));
   }
 }
 
