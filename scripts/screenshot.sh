@@ -100,7 +100,31 @@ train A A 8:40 8:50 Os 3105 "Kalisz"
 sleep 0.3
 shot entered
 
-# Scroll the graph down to the trains: page down in the vertical scroll bar's trough.
-for _ in 1 2 3 4; do click 682 590; done
+# A larger window shows more of the graph; then page down to the trains (08:00 is 2400 pixels
+# down) by clicks into the vertical scroll bar's trough.
+xdotool windowsize "$window" 1000 800
+sleep 0.5
+shot resized
+for _ in 1 2 3; do click 989 600; done
 sleep 0.3
 shot trains
+
+# A bad time: the error box.
+field 332 444 "25:00"
+click 46 645
+box=$(xdotool search --sync --onlyvisible --name '^Lumo$' | head -1)
+sleep 0.3
+import -window "$box" "$out/error.png"
+echo "$out/error.png"
+xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
+sleep 0.3
+
+# The open dialog of "Wczytaj rozkład" (below the graph area of the 1000 x 800 window), cancelled.
+click 424 755
+dialog=$(xdotool search --sync --onlyvisible --name 'Otwórz|Open' | head -1)
+sleep 0.5
+import -window "$dialog" "$out/open-dialog.png"
+echo "$out/open-dialog.png"
+xdotool key Escape
+sleep 0.3
+shot end
