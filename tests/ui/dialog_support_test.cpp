@@ -16,6 +16,10 @@ struct FilterCase {
   QString qtFilter;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) {
+  *os << c.filter.toStdString();
+}
+
 class FileFilterTest : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FileFilterTest, BecomesQtsFormWithAllFilesListed) {

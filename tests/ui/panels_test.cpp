@@ -40,6 +40,10 @@ struct FailedAddCase {
   QString message;
 };
 
+void PrintTo(const FailedAddCase& c, std::ostream* os) {
+  *os << c.button;
+}
+
 class PanelFailedAddTest : public FormTest, public ::testing::WithParamInterface<FailedAddCase> {};
 
 TEST_P(PanelFailedAddTest, AddRightAfterStartFailsAndChangesNothing) {
@@ -73,6 +77,10 @@ struct TrainLabelCase {
   QString label;
 };
 
+void PrintTo(const TrainLabelCase& c, std::ostream* os) {
+  *os << c.label.toStdString();
+}
+
 class TrainLabelTest : public FormTest, public ::testing::WithParamInterface<TrainLabelCase> {};
 
 TEST_P(TrainLabelTest, ListsTheNumberAndTheDepartureNumber) {
@@ -96,6 +104,10 @@ struct RedrawCase {
   const char* button;
   bool redraws;
 };
+
+void PrintTo(const RedrawCase& c, std::ostream* os) {
+  *os << c.button;
+}
 
 class PanelRedrawTest : public FormTest, public ::testing::WithParamInterface<RedrawCase> {};
 
@@ -129,6 +141,10 @@ struct PanelCase {
   const char* keyEdit;  // the field the list label comes from
   std::function<void(FormTest&)> fillRest;
 };
+
+void PrintTo(const PanelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PanelButtonsTest : public FormTest, public ::testing::WithParamInterface<PanelCase> {
  protected:
@@ -349,6 +365,10 @@ struct DeleteAllCase {
   bool ticked;
   std::size_t trainsLeft;
 };
+
+void PrintTo(const DeleteAllCase& c, std::ostream* os) {
+  *os << (c.ticked ? "ticked" : "unticked");
+}
 
 class DeleteAllTest : public FormTest, public ::testing::WithParamInterface<DeleteAllCase> {};
 

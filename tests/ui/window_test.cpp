@@ -55,6 +55,10 @@ struct ResizeCase {
   int firstButtonRow;
 };
 
+void PrintTo(const ResizeCase& c, std::ostream* os) {
+  *os << c.client.width() << "x" << c.client.height();
+}
+
 class WindowResizeTest : public FormTest, public ::testing::WithParamInterface<ResizeCase> {};
 
 TEST_P(WindowResizeTest, GraphAreaAndFileButtonsFollowTheWindowAndNothingElseMoves) {
@@ -106,6 +110,10 @@ struct ControlCase {
   QString text;  // caption of a button, group box or label; content of an edit field
   QRect geometry = {};
 };
+
+void PrintTo(const ControlCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WindowControlTest : public FormTest, public ::testing::WithParamInterface<ControlCase> {};
 
