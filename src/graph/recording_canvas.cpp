@@ -9,7 +9,10 @@ namespace lumo {
 std::string CanvasCall::ToString() const {
   const auto numbers = [](std::initializer_list<int> values) {
     std::string result;
-    for (int v : values) result += " " + std::to_string(v);
+    for (int v : values) {
+      result += ' ';
+      result += std::to_string(v);
+    }
     return result;
   };
   const auto color = [](int value) {

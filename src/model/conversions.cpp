@@ -7,12 +7,27 @@
 
 namespace lumo {
 
+namespace {
+
+// Built by appending: g++ 12 at -O3 warns wrongly about "'" + std::string(...).
+std::string Quoted(std::string_view text, std::string_view rest) {
+  std::string message;
+  message.reserve(text.size() + rest.size() + 2);
+  message += '\'';
+  message += text;
+  message += '\'';
+  message += rest;
+  return message;
+}
+
+}  // namespace
+
 std::string InvalidIntegerMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid integer value";
+  return Quoted(text, " is not a valid integer value");
 }
 
 std::string InvalidTimeMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid time";
+  return Quoted(text, " is not a valid time");
 }
 
 std::string ListIndexMessage(std::int64_t index) {
