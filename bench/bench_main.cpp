@@ -1,0 +1,144 @@
+// lumo_bench: the performance cases on Google Benchmark, then a summary that sets each case
+// against its floor measured in the same run, and one line per target:
+// "target NAME ratio X.XX limit Y ok" (or MISS).
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "case_names.h"
+#include "fixtures.h"
+#include "samples.h"
+
+namespace lumo::bench {
+
+namespace {
+
+// A run of more than four times the trains may take this much more than four times as long:
+// caches that stop holding the data, and the board's sort, which grows as n log n.
+constexpr double LinearGrowth = 4.0;
+constexpr double GrowthAllowance = 1.25;
+
+double Ratio(const char* measured, const char* floor) {
+  const double a = MedianSeconds(measured), b = MedianSeconds(floor);
+  return a > 0 && b > 0 ? a / b : NAN;
+}
+
+void PrintCase(const char* name, const char* floor) {
+  const double median = MedianSeconds(name);
+  if (median < 0) return;
+  std::printf("  %-22s %9.2f ms  %4zu runs", name, median * 1e3, SampleCount(name));
+  if (floor != nullptr) std::printf("  %6.2f x %s", Ratio(name, floor), floor);
+  std::printf("\n");
+}
+
+struct Target {
+  const char* name;
+  double value;
+  double limit;
+};
+
+std::optional<double> RunMemoryProgram(const QString& workingFile) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationDirPath() + "/lumo_bench_memory", {workingFile});
+  if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+    std::printf("memory: lumo_bench_memory failed\n");
+    return std::nullopt;
+  }
+  std::optional<double> ratio;
+  for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+    if (line.startsWith("memory_ratio ")) {
+      ratio = line.mid(13).toDouble();
+    } else if (!line.isEmpty()) {
+      std::printf("%s\n", line.constData());
+    }
+  }
+  return ratio;
+}
+
+void PrintSummary(std::optional<double> memoryRatio) {
+  using namespace names;
+  std::printf("\nMedians of single runs, each against its floor from this run:\n");
+  PrintCase(PictureTypical, nullptr);
+  PrintCase(RedrawTypical, PictureTypical);
+  PrintCase(EditTypical, PictureTypical);
+  PrintCase(PictureLarge, nullptr);
+  PrintCase(RedrawLarge, PictureLarge);
+  PrintCase(EditLarge, PictureLarge);
+  PrintCase(ReadWorkingFile, nullptr);
+  PrintCase(Load, ReadWorkingFile);
+  PrintCase(Save, ReadWorkingFile);
+  PrintCase(SaveLines, ReadWorkingFile);
+  PrintCase(ReadSimulatorFile, nullptr);
+  PrintCase(Export, ReadSimulatorFile);
+  PrintCase(Export, ReadWorkingFile);
+  PrintCase(ExportLines, ReadSimulatorFile);
+  PrintCase(Load25k, nullptr);
+  PrintCase(Save25k, nullptr);
+  PrintCase(Export25k, nullptr);
+  PrintCase(WriteBitmapBytes, nullptr);
+  PrintCase(Bitmap, WriteBitmapBytes);
+  std::printf(
+      "Floors: redraw and edit, one memset of the picture's bytes into touched memory; load and\n"
+      "save, reading the working file (.rpr) and cutting it into lines; export, the same for the\n"
+      "simulator timetable (.roz) it writes, the bytes the export has to make; bitmap, writing\n"
+      "the bitmap's bytes to a file as every file is written (temporary file, then rename).\n"
+      "edit_typical_ms is the median of the typical station's \"Dodaj\" in milliseconds.\n"
+      "Growth: the time for 100,000 trains over the time for 25,000 (linear is 4).\n"
+      "Memory: peak resident growth of loading the 100,000-train file and redrawing, less the\n"
+      "picture, over the file's size.\n\n");
+
+  const Target targets[] = {
+      {"redraw_large", Ratio(RedrawLarge, PictureLarge), 5},
+      {"edit_typical_ms", MedianSeconds(EditTypical) * 1e3, 16},
+      {"edit_typical", Ratio(EditTypical, PictureTypical), 8},
+      {"load", Ratio(Load, ReadWorkingFile), 3},
+      {"save", Ratio(Save, ReadWorkingFile), 2},
+      {"export", Ratio(Export, ReadSimulatorFile), 3},
+      {"load_growth", Ratio(Load, Load25k), LinearGrowth * GrowthAllowance},
+      {"save_growth", Ratio(Save, Save25k), LinearGrowth * GrowthAllowance},
+      {"export_growth", Ratio(Export, Export25k), LinearGrowth * GrowthAllowance},
+      {"bitmap", Ratio(Bitmap, WriteBitmapBytes), 1.5},
+      {"memory", memoryRatio.value_or(NAN), 6},
+  };
+  for (const Target& target : targets) {
+    const bool met = target.value >= 0 && target.value <= target.limit;
+    std::printf("target %s ratio %.2f limit %g %s\n", target.name, target.value, target.limit,
+                met ? "ok" : "MISS");
+  }
+}
+
+}  // namespace
+
+}  // namespace lumo::bench
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QString runtime = QDir::tempPath() + "/lumo-bench-runtime";
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+  }
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  {
+    lumo::bench::Fixtures fixtures;
+    lumo::bench::RegisterGraphCases();
+    lumo::bench::RegisterEditCases();
+    lumo::bench::RegisterFileCases();
+    benchmark::RunSpecifiedBenchmarks();
+    std::fflush(stdout);
+    const auto memory =
+        lumo::bench::RunMemoryProgram(fixtures.WorkingFile(lumo::bench::HugeTimetable));
+    lumo::bench::PrintSummary(memory);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace lumo::bench {
+
+// Each case's name, under which its times are kept; a floor bears the name of what it floors.
+namespace names {
+inline constexpr const char* PictureTypical = "floor/picture_typical";
+inline constexpr const char* RedrawTypical = "redraw/typical";
+inline constexpr const char* PictureLarge = "floor/picture_large";
+inline constexpr const char* RedrawLarge = "redraw/large";
+inline constexpr const char* EditTypical = "edit/typical";
+inline constexpr const char* EditLarge = "edit/large";
+inline constexpr const char* ReadWorkingFile = "floor/read_rpr_100k";
+inline constexpr const char* Load = "load/100k";
+inline constexpr const char* Save = "save/100k";
+inline constexpr const char* SaveLines = "save/100k_lines";
+inline constexpr const char* ReadSimulatorFile = "floor/read_roz_100k";
+inline constexpr const char* Export = "export/100k";
+inline constexpr const char* ExportLines = "export/100k_lines";
+inline constexpr const char* Load25k = "load/25k";
+inline constexpr const char* Save25k = "save/25k";
+inline constexpr const char* Export25k = "export/25k";
+inline constexpr const char* WriteBitmapBytes = "floor/write_bmp_large";
+inline constexpr const char* Bitmap = "bitmap/large";
+}  // namespace names
+
+void RegisterGraphCases();
+void RegisterEditCases();
+void RegisterFileCases();
+
+}  // namespace lumo::bench

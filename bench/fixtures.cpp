@@ -1,0 +1,111 @@
+#include "fixtures.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <optional>
+#include <stdexcept>
+
+#include "files/working_file.h"
+#include "graph/redraw_graph.h"
+#include "model/error.h"
+#include "platform/commands.h"
+#include "platform/file_io.h"
+#include "ui/dialogs.h"
+#include "ui/form1.h"
+
+namespace lumo::bench {
+
+// Answers the open dialog with a prepared name and keeps the text of any error box.
+class ScriptedDialogs final : public Dialogs {
+ public:
+  ScriptedDialogs(QString& lastError, std::optional<QString> openName)
+      : lastError_(lastError), openName_(std::move(openName)) {}
+
+  std::optional<QString> OpenFileName(const QString&) override {
+    return std::exchange(openName_, std::nullopt);
+  }
+  std::optional<QString> SaveFileName(const QString&) override { return std::nullopt; }
+  TColor PickColor(TColor initial) override { return initial; }
+  void ShowError(const QString& message) override { lastError_ = message; }
+
+ private:
+  QString& lastError_;
+  std::optional<QString> openName_;
+};
+
+namespace {
+
+Fixtures* current = nullptr;
+
+}  // namespace
+
+Fixtures::Fixtures() {
+  if (!folder_.isValid()) throw std::runtime_error("no temporary folder for the benchmark files");
+  current = this;
+}
+
+Fixtures::~Fixtures() {
+  forms_.clear();
+  current = nullptr;
+}
+
+Fixtures& Fixtures::Get() {
+  return *current;
+}
+
+const Timetable& Fixtures::Station(const StationShape& shape) {
+  auto found = stations_.find(shape.trains);
+  if (found == stations_.end())
+    found = stations_.emplace(shape.trains, GenerateStation(shape)).first;
+  return found->second;
+}
+
+QImageCanvas& Fixtures::Canvas(const StationShape& shape) {
+  auto& canvas = canvases_[shape.trains];
+  if (!canvas) {
+    canvas = std::make_unique<QImageCanvas>();
+    RedrawGraph(Station(shape), *canvas);
+  }
+  return *canvas;
+}
+
+QString Fixtures::PathFor(const QString& name) const {
+  return folder_.filePath(name);
+}
+
+QString Fixtures::WorkingFile(const StationShape& shape) {
+  QString& path = workingFiles_[shape.trains];
+  if (path.isEmpty()) {
+    path = PathFor(QStringLiteral("station-%1.rpr").arg(shape.trains));
+    WriteFileAtomically(path, WorkingFileBytes(Station(shape)));
+  }
+  return path;
+}
+
+QString Fixtures::SimulatorFile(const StationShape& shape) {
+  QString& path = simulatorFiles_[shape.trains];
+  if (path.isEmpty()) {
+    path = PathFor(QStringLiteral("station-%1.roz").arg(shape.trains));
+    WriteFileAtomically(path, SimulatorFileBytes(Station(shape)));
+  }
+  return path;
+}
+
+TForm1& Fixtures::Form(const StationShape& shape) {
+  auto& form = forms_[shape.trains];
+  if (!form) {
+    form =
+        std::make_unique<TForm1>(std::make_unique<ScriptedDialogs>(lastError_, WorkingFile(shape)));
+    form->show();
+    QCoreApplication::processEvents();
+    form->findChild<QPushButton*>(QStringLiteral("Button13"))->click();
+    QCoreApplication::processEvents();
+    if (!lastError_.isEmpty()) throw LumoError(lastError_.toStdString());
+    if (form->Lists().Trains.size() != static_cast<std::size_t>(shape.trains)) {
+      throw LumoError("the window did not load the generated station");
+    }
+  }
+  return *form;
+}
+
+}  // namespace lumo::bench
