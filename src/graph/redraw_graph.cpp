@@ -23,6 +23,13 @@ constexpr int MarginWidth = 40;
 // Nothing the graph draws reaches this far into the picture from outside it: texts are one line
 // of a small font.
 constexpr std::int64_t ClipMargin = 2048;
+// More of a text than this never fits in the widest picture (a glyph is at least 2 pixels wide),
+// and laying out a text of megabytes from a file would take the canvas many seconds.
+constexpr std::size_t LongestDrawnText = 16384;
+
+std::string_view DrawnPart(std::string_view text) {
+  return text.substr(0, LongestDrawnText);
+}
 
 const std::array<std::string, TimeLabelCount>& TimeLabels() {
   static const auto labels = [] {
@@ -110,12 +117,13 @@ std::vector<BandPlace> DrawBands(ClippedDrawing& drawing,
       if (direction.FromLeft != leftPass) continue;
       const std::int64_t bandWidth = std::int64_t{BandPixelsPerDistance} * direction.Distance;
       drawing.FillRect(x, 0, x + bandWidth, GraphHeight);
-      const int abbrevWidth = canvas.TextWidth(direction.Abbrev);
+      const std::string_view abbrev = DrawnPart(direction.Abbrev);
+      const int abbrevWidth = canvas.TextWidth(abbrev);
       if (leftPass) {
-        drawing.TextOut(x + 5, 2, direction.Abbrev, abbrevWidth);
+        drawing.TextOut(x + 5, 2, abbrev, abbrevWidth);
         places[i] = {x + bandWidth, -1};
       } else {
-        drawing.TextOut(x + bandWidth - abbrevWidth - 5, 2, direction.Abbrev, abbrevWidth);
+        drawing.TextOut(x + bandWidth - abbrevWidth - 5, 2, abbrev, abbrevWidth);
         places[i] = {x, +1};
       }
       DrawGrid(drawing, x, direction.Distance);
@@ -167,6 +175,7 @@ Point64 DrawLeg(ClippedDrawing& drawing, const Leg& leg) {
 }
 
 void DrawLabel(ClippedDrawing& drawing, Point64 far, std::int64_t dy, std::string_view label) {
+  label = DrawnPart(label);
   const int width = drawing.canvas().TextWidth(label);
   drawing.TextOut(far.x - width / 2, far.y + dy, label, width);
 }
