@@ -5,12 +5,12 @@
 
 namespace lumo {
 
-std::string DirectionTableLabel(const TDirection& direction, LineText& line) {
-  return line.Start().Field("label").Field(direction.Abbrev).Append("_rj").Text();
+std::string_view DirectionTableLabel(const TDirection& direction, LineText& line) {
+  return line.Start().Field("label").Field(direction.Abbrev).Append("_rj").View();
 }
 
-std::string DirectionTableLine(const Timetable& timetable, const ExportLookups& lookups,
-                               std::size_t direction, const TrainView& view, LineText& line) {
+std::string_view DirectionTableLine(const Timetable& timetable, const ExportLookups& lookups,
+                                    std::size_t direction, const TrainView& view, LineText& line) {
   const TTrain& train = view.Train;
   const int categoryPosition = view.Links.Category;
   const std::int32_t minutes =
@@ -38,7 +38,7 @@ std::string DirectionTableLine(const Timetable& timetable, const ExportLookups& 
   } else {
     line.Field("none").Field("00:00");
   }
-  return line.Text();
+  return line.View();
 }
 
 }  // namespace lumo

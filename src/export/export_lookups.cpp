@@ -1,5 +1,7 @@
 #include "export/export_lookups.h"
 
+#include "model/conversions.h"
+
 namespace lumo {
 
 ExportLookups::ExportLookups(const Timetable& timetable)
@@ -16,10 +18,14 @@ ExportLookups::ExportLookups(const Timetable& timetable)
   links_.reserve(timetable.Trains.size());
   std::vector<int> fromGroups;
   fromGroups.reserve(timetable.Trains.size());
-  for (const TTrain& train : timetable.Trains) {
+  clocks_.resize(timetable.Trains.size());
+  for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
+    const TTrain& train = timetable.Trains[i];
     links_.push_back(
         {FindCategory(train.CatAbbrev), FindDirection(train.From), FindDirection(train.To)});
     fromGroups.push_back(links_.back().From);
+    FormatClock(train.Arrival, clocks_[i][0].data());
+    FormatClock(train.Departure, clocks_[i][1].data());
   }
   trainGroups_ = GroupBy(fromGroups, directionCount);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -33,6 +34,9 @@ class ExportLookups {
   std::int32_t RunTimeMinutes(int direction, std::int64_t categoryPosition) const;
 
   const TrainLinks& Links(std::size_t train) const { return links_[train]; }
+  // The train's arrival and departure by FormatClock, made once.
+  std::string_view ArrivalClock(std::size_t train) const { return Clock(train, 0); }
+  std::string_view DepartureClock(std::size_t train) const { return Clock(train, 1); }
 
   // Directions that share an abbreviation form a group, known by the position FindDirection gives
   // for it (its last direction). A train's From names a group; each of its directions lists the
@@ -51,11 +55,17 @@ class ExportLookups {
   };
   static Grouping GroupBy(const std::vector<int>& groupOfEach, std::size_t groups);
   static std::span<const int> Slice(const Grouping& grouping, int group);
+  std::string_view Clock(std::size_t train, std::size_t which) const {
+    return std::string_view(clocks_[train][which].data(), ClockLength);
+  }
+
+  static constexpr std::size_t ClockLength = 5;  // hh:mm
 
   AbbrevIndex categories_;
   AbbrevIndex directions_;
   std::vector<RunTimeList> runTimes_;
   std::vector<TrainLinks> links_;
+  std::vector<std::array<std::array<char, ClockLength>, 2>> clocks_;
   std::vector<int> groupOf_;
   Grouping directionGroups_;
   Grouping trainGroups_;

@@ -8,7 +8,7 @@
 namespace lumo {
 
 // Builds one line of single-space-separated fields in a buffer that is reused from line to line,
-// so that making a line costs one allocation: the copy taken by Text().
+// so that making a line allocates nothing.
 class LineText {
  public:
   LineText() { text_.reserve(256); }
@@ -51,7 +51,8 @@ class LineText {
     return *this;
   }
 
-  std::string Text() const { return text_; }
+  // The line as it stands, valid until the next change.
+  std::string_view View() const { return text_; }
 
  private:
   void Separate() {

@@ -2,6 +2,7 @@
 
 #include "export/direction_tables.h"
 #include "export/export_lookups.h"
+#include "export/file_text.h"
 #include "export/line_text.h"
 #include "export/stop_list.h"
 #include "export/timetable_board.h"
@@ -12,82 +13,97 @@ namespace lumo {
 
 namespace {
 
-// Makes every line in one pass over the trains, each train's fields read while at hand, and then
-// puts the direction tables together from the lines kept per train.
-std::vector<std::string> BuildTrainByTrain(const Timetable& timetable,
-                                           const ExportLookups& lookups) {
-  const std::size_t trainCount = timetable.Trains.size();
-  LineText line;
-  std::vector<std::string> tableLines;
-  tableLines.reserve(trainCount);
-  std::vector<std::size_t> firstTableLine(trainCount);
-  TimetableBoard board(timetable, lookups);
-  std::vector<std::string> stopLines;
-  stopLines.reserve(trainCount);
+// Room for the file in one go: about three lines of this length for every train.
+constexpr std::size_t ExpectedBytesPerTrain = 224;
+constexpr std::size_t ExpectedTableLineBytes = 96;
 
-  for (std::size_t i = 0; i < trainCount; ++i) {
-    const TrainView view = ViewTrain(timetable, lookups, i);
-    firstTableLine[i] = tableLines.size();
-    for (const int direction : lookups.GroupDirections(view.Links.From)) {
-      tableLines.push_back(
-          DirectionTableLine(timetable, lookups, static_cast<std::size_t>(direction), view, line));
-    }
-    board.AddTrain(view);
-    AppendStopLines(timetable, lookups, view, line, stopLines);
-  }
-
-  std::vector<std::string> lines;
-  lines.reserve(timetable.Directions.size() + tableLines.size() + board.size() + stopLines.size() +
-                2);
-  for (std::size_t d = 0; d < timetable.Directions.size(); ++d) {
-    lines.push_back(DirectionTableLabel(timetable.Directions[d], line));
-    // A train keeps one table line for each direction of its group, in list order.
-    const int group = lookups.GroupOf(d);
-    std::size_t rank = 0;
-    while (static_cast<std::size_t>(lookups.GroupDirections(group)[rank]) != d) ++rank;
-    for (const int train : lookups.GroupTrains(group)) {
-      lines.push_back(
-          std::move(tableLines[firstTableLine[static_cast<std::size_t>(train)] + rank]));
-    }
-  }
-  lines.emplace_back("label tabela");
-  board.AppendSorted(lines);
-  lines.emplace_back("label roz");
-  for (std::string& stop : stopLines) lines.push_back(std::move(stop));
-  return lines;
-}
-
-// Makes the lines in the order the file gives them, which is the order in which failures count:
-// throws the first failure there is.
-void ThrowFirstFailure(const Timetable& timetable, const ExportLookups& lookups) {
+// Makes the sections in file order, which is also the order in which failures count: the first
+// failure met is the one reported.
+void WriteInFileOrder(const Timetable& timetable, const ExportLookups& lookups, FileText& out) {
   LineText line;
   for (std::size_t d = 0; d < timetable.Directions.size(); ++d) {
+    out.AddLine(DirectionTableLabel(timetable.Directions[d], line));
     for (const int train : lookups.GroupTrains(lookups.GroupOf(d))) {
-      DirectionTableLine(timetable, lookups, d,
-                         ViewTrain(timetable, lookups, static_cast<std::size_t>(train)), line);
+      const TrainView view = ViewTrain(timetable, lookups, static_cast<std::size_t>(train));
+      out.AddLine(DirectionTableLine(timetable, lookups, d, view, line));
     }
   }
+
+  out.AddLine("label tabela");
   TimetableBoard board(timetable, lookups);
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
     board.AddTrain(ViewTrain(timetable, lookups, i));
   }
-  std::vector<std::string> stopLines;
+  board.AppendSorted(out);
+
+  out.AddLine("label roz");
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
-    AppendStopLines(timetable, lookups, ViewTrain(timetable, lookups, i), line, stopLines);
+    AppendStopLines(timetable, lookups, ViewTrain(timetable, lookups, i), line, out);
   }
+}
+
+// Makes every line in one pass over the trains, each train's record read while at hand: a table
+// for each direction, the board and the stop list are each kept apart and put together at the end.
+void WriteTrainByTrain(const Timetable& timetable, const ExportLookups& lookups, FileText& out) {
+  const bool keep = out.KeepsLineEnds();
+  std::vector<FileText> tables;
+  tables.reserve(timetable.Directions.size());
+  for (std::size_t d = 0; d < timetable.Directions.size(); ++d) {
+    const std::size_t trains = lookups.GroupTrains(lookups.GroupOf(d)).size();
+    tables.emplace_back(keep, trains * ExpectedTableLineBytes);
+  }
+  TimetableBoard board(timetable, lookups);
+  FileText stops(keep, timetable.Trains.size() * ExpectedTableLineBytes / 2);
+
+  LineText line;
+  for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
+    const TrainView view = ViewTrain(timetable, lookups, i);
+    for (const int d : lookups.GroupDirections(view.Links.From)) {
+      tables[static_cast<std::size_t>(d)].AddLine(
+          DirectionTableLine(timetable, lookups, static_cast<std::size_t>(d), view, line));
+    }
+    board.AddTrain(view);
+    AppendStopLines(timetable, lookups, view, line, stops);
+  }
+
+  for (std::size_t d = 0; d < timetable.Directions.size(); ++d) {
+    out.AddLine(DirectionTableLabel(timetable.Directions[d], line));
+    out.AddLines(tables[d]);
+  }
+  out.AddLine("label tabela");
+  board.AppendSorted(out);
+  out.AddLine("label roz");
+  out.AddLines(stops);
+}
+
+void WriteSimulatorTimetable(const Timetable& timetable, FileText& out) {
+  const ExportLookups lookups(timetable);
+  try {
+    WriteTrainByTrain(timetable, lookups, out);
+  } catch (const LumoError&) {
+    // Train by train, a later section's failure can come first; the file's order decides.
+    FileText ignored(false);
+    WriteInFileOrder(timetable, lookups, ignored);
+    throw;
+  }
+}
+
+std::size_t ExpectedBytes(const Timetable& timetable) {
+  return ExpectedBytesPerTrain * timetable.Trains.size() + 64 * timetable.Directions.size() + 32;
 }
 
 }  // namespace
 
 std::vector<std::string> BuildSimulatorTimetable(const Timetable& timetable) {
-  const ExportLookups lookups(timetable);
-  try {
-    return BuildTrainByTrain(timetable, lookups);
-  } catch (const LumoError&) {
-    // Train by train, a later section's failure can come first; the file's order decides.
-    ThrowFirstFailure(timetable, lookups);
-    throw;
-  }
+  FileText out(true, ExpectedBytes(timetable));
+  WriteSimulatorTimetable(timetable, out);
+  return out.Lines();
+}
+
+std::string SimulatorTimetableBytes(const Timetable& timetable) {
+  FileText out(false, ExpectedBytes(timetable));
+  WriteSimulatorTimetable(timetable, out);
+  return out.TakeBytes();
 }
 
 }  // namespace lumo

@@ -12,4 +12,7 @@ namespace lumo {
 // failure and never returns a partial list.
 std::vector<std::string> BuildSimulatorTimetable(const Timetable& timetable);
 
+// The whole simulator timetable file in one buffer: the same lines, each followed by CR LF.
+std::string SimulatorTimetableBytes(const Timetable& timetable);
+
 }  // namespace lumo

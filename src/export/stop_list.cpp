@@ -15,7 +15,7 @@ const std::string& ExitSignalOf(const Timetable& timetable, const TrainView& vie
 }  // namespace
 
 void AppendStopLines(const Timetable& timetable, const ExportLookups& lookups,
-                     const TrainView& view, LineText& line, std::vector<std::string>& lines) {
+                     const TrainView& view, LineText& line, FileText& out) {
   const TTrain& train = view.Train;
   // The board has stopped the export already for a train without a category.
   if (view.Links.Category < 0) ThrowMissingCategory(train, train.CatAbbrev);
@@ -23,15 +23,15 @@ void AppendStopLines(const Timetable& timetable, const ExportLookups& lookups,
 
   if (HasTimedDeparture(train, category)) {
     const std::string& signal = ExitSignalOf(timetable, view);
-    lines.push_back(line.Start()
-                        .Field(train.Number)
-                        .Field(category.StopNumbers)
-                        .Field(signal)
-                        .Field(view.DepartureClock)
-                        .Text());
+    out.AddLine(line.Start()
+                    .Field(train.Number)
+                    .Field(category.StopNumbers)
+                    .Field(signal)
+                    .Field(view.DepartureClock)
+                    .View());
   } else if (!IsNone(category.StopNumbers)) {
-    lines.push_back(
-        line.Start().Field(train.Number).Field(category.StopNumbers).Append(" none 00:00").Text());
+    out.AddLine(
+        line.Start().Field(train.Number).Field(category.StopNumbers).Append(" none 00:00").View());
   }
 
   if (!ChangesNumber(train) || train.Arrival == train.Departure) return;
@@ -42,12 +42,12 @@ void AppendStopLines(const Timetable& timetable, const ExportLookups& lookups,
   const TCategory& next = timetable.Categories[static_cast<std::size_t>(departing)];
   if (next.Kind <= LastFreightKind) return;
   const std::string& signal = ExitSignalOf(timetable, view);
-  lines.push_back(line.Start()
-                      .Field(train.DepNumber)
-                      .Field(next.StopNumbers)
-                      .Field(signal)
-                      .Field(view.DepartureClock)
-                      .Text());
+  out.AddLine(line.Start()
+                  .Field(train.DepNumber)
+                  .Field(next.StopNumbers)
+                  .Field(signal)
+                  .Field(view.DepartureClock)
+                  .View());
 }
 
 }  // namespace lumo

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "export/export_lookups.h"
+#include "export/file_text.h"
 #include "export/line_text.h"
 #include "export/train_view.h"
 #include "model/records.h"
@@ -14,6 +12,6 @@ namespace lumo {
 // numbers) and the follow-on line of the number it leaves under, when that stops here in a
 // passenger category. Throws only for a To that names no direction where its exit signal is read.
 void AppendStopLines(const Timetable& timetable, const ExportLookups& lookups,
-                     const TrainView& train, LineText& line, std::vector<std::string>& lines);
+                     const TrainView& train, LineText& line, FileText& out);
 
 }  // namespace lumo

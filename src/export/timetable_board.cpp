@@ -1,6 +1,7 @@
 #include "export/timetable_board.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "export/derived_values.h"
@@ -21,6 +22,27 @@ std::uint32_t SortKey(float time) {
   return (bits & 0x8000'0000u) ? ~bits : bits | 0x8000'0000u;
 }
 
+// Room for a board line of the usual length.
+constexpr std::size_t ExpectedLineBytes = 96;
+
+// A stable sort by key in four passes of one byte each (a pass whose byte is the same in every
+// key is left out): linear in the lines, and equal keys keep the order in which they were made.
+template <typename Item>
+void SortByKey(std::vector<Item>& items) {
+  std::vector<Item> scratch(items.size());
+  for (int shift = 0; shift < 32; shift += 8) {
+    std::array<std::size_t, 257> starts{};
+    for (const Item& item : items) ++starts[((item.key >> shift) & 0xFF) + 1];
+    if (std::any_of(starts.begin() + 1, starts.end(),
+                    [&](std::size_t count) { return count == items.size(); })) {
+      continue;
+    }
+    for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    for (const Item& item : items) scratch[starts[(item.key >> shift) & 0xFF]++] = item;
+    items.swap(scratch);
+  }
+}
+
 }  // namespace
 
 TimetableBoard::TimetableBoard(const Timetable& timetable, const ExportLookups& lookups)
@@ -28,7 +50,7 @@ TimetableBoard::TimetableBoard(const Timetable& timetable, const ExportLookups& 
   std::size_t count = timetable.Trains.size();
   for (const TTrain& train : timetable.Trains) count += train.EndsRun ? 1 : 0;
   order_.reserve(count);
-  texts_.reserve(count);
+  text_.reserve(count * ExpectedLineBytes);
 }
 
 void TimetableBoard::AddTrain(const TrainView& view) {
@@ -50,12 +72,12 @@ void TimetableBoard::AddTrain(const TrainView& view) {
   }
 }
 
-void TimetableBoard::AppendSorted(std::vector<std::string>& lines) {
-  std::stable_sort(order_.begin(), order_.end(),
-                   [](const Entry& a, const Entry& b) { return a.key < b.key; });
-  for (const Entry& entry : order_) lines.push_back(std::move(texts_[entry.made]));
+void TimetableBoard::AppendSorted(FileText& out) {
+  SortByKey(order_);
+  for (const Entry& entry : order_)
+    out.AddLine(std::string_view(text_).substr(entry.offset, entry.length));
   order_.clear();
-  texts_.clear();
+  text_.clear();
 }
 
 // The category is checked before the direction: a missing one fails with the list index error.
@@ -139,8 +161,9 @@ void TimetableBoard::AddDeparting(const TrainView& view, const TCategory& depart
 }
 
 void TimetableBoard::Add(float time) {
-  order_.push_back({SortKey(time), static_cast<std::uint32_t>(texts_.size())});
-  texts_.push_back(line_.Text());
+  const std::string_view line = line_.View();
+  order_.push_back({SortKey(time), static_cast<std::uint32_t>(line.size()), text_.size()});
+  text_.append(line);
 }
 
 }  // namespace lumo

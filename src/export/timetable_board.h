@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "export/export_lookups.h"
+#include "export/file_text.h"
 #include "export/line_text.h"
 #include "export/train_view.h"
 #include "model/records.h"
@@ -23,14 +24,16 @@ class TimetableBoard {
   // is needed, a bad run-time list, or a missing departing category of a train that ends its run.
   void AddTrain(const TrainView& train);
 
-  std::size_t size() const { return texts_.size(); }
-  // Moves the lines, sorted, to the end of lines.
-  void AppendSorted(std::vector<std::string>& lines);
+  std::size_t size() const { return order_.size(); }
+  // Adds the lines, sorted, to the file.
+  void AppendSorted(FileText& out);
 
  private:
+  // A line in text_, with its sort key.
   struct Entry {
     std::uint32_t key;
-    std::uint32_t made;  // position in the order the lines were added
+    std::uint32_t length;
+    std::size_t offset;
   };
 
   std::int32_t RunTime(const TrainView& view, int direction, const std::string& abbrev) const;
@@ -45,7 +48,7 @@ class TimetableBoard {
   const ExportLookups& lookups_;
   LineText line_;
   std::vector<Entry> order_;
-  std::vector<std::string> texts_;
+  std::string text_;  // the lines in the order they were made
 };
 
 }  // namespace lumo

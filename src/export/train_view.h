@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 #include "export/export_lookups.h"
-#include "model/conversions.h"
 #include "model/records.h"
 
 namespace lumo {
@@ -13,14 +12,14 @@ namespace lumo {
 struct TrainView {
   const TTrain& Train;
   const TrainLinks& Links;
-  std::string ArrivalClock;
-  std::string DepartureClock;
+  std::string_view ArrivalClock;
+  std::string_view DepartureClock;
 };
 
 inline TrainView ViewTrain(const Timetable& timetable, const ExportLookups& lookups,
                            std::size_t train) {
   const TTrain& record = timetable.Trains[train];
-  return {record, lookups.Links(train), FormatClock(record.Arrival), FormatClock(record.Departure)};
+  return {record, lookups.Links(train), lookups.ArrivalClock(train), lookups.DepartureClock(train)};
 }
 
 }  // namespace lumo

@@ -179,20 +179,35 @@ double ParseTime(std::string_view text) {
 
 std::int64_t TimeOfDayMilliseconds(float time) {
   if (!std::isfinite(time)) return 0;
-  // nearbyint rounds a half to the even neighbour in the default rounding mode; fmod is exact.
-  double ms = std::fmod(std::nearbyint(static_cast<double>(time) * MillisecondsPerDay),
-                        static_cast<double>(MillisecondsPerDay));
+  // nearbyint rounds a half to the even neighbour in the default rounding mode.
+  const double rounded = std::nearbyint(static_cast<double>(time) * MillisecondsPerDay);
+  // Whole numbers this small convert exactly, and the integer remainder is fmod's; larger ones
+  // (from damaged data only) take the slower exact fmod.
+  if (std::fabs(rounded) < 0x1p62) {
+    std::int64_t ms = static_cast<std::int64_t>(rounded) % MillisecondsPerDay;
+    return ms < 0 ? ms + MillisecondsPerDay : ms;
+  }
+  double ms = std::fmod(rounded, static_cast<double>(MillisecondsPerDay));
   if (ms < 0) ms += MillisecondsPerDay;
   return static_cast<std::int64_t>(ms);
 }
 
-std::string FormatClock(float time) {
+void FormatClock(float time, char* out) {
   const std::int64_t ms = TimeOfDayMilliseconds(time);
   std::int64_t minutes = ms / 60'000;
   if ((ms / 1000) % 60 > 30) minutes = (minutes + 1) % 1440;
   const int h = static_cast<int>(minutes / 60), m = static_cast<int>(minutes % 60);
-  return {static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), ':',
-          static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
+  out[0] = static_cast<char>('0' + h / 10);
+  out[1] = static_cast<char>('0' + h % 10);
+  out[2] = ':';
+  out[3] = static_cast<char>('0' + m / 10);
+  out[4] = static_cast<char>('0' + m % 10);
+}
+
+std::string FormatClock(float time) {
+  std::string text(5, ':');
+  FormatClock(time, text.data());
+  return text;
 }
 
 }  // namespace lumo

@@ -23,6 +23,8 @@ std::int64_t TimeOfDayMilliseconds(float time);
 
 // "hh:mm" of the nearest minute, where 31 seconds or more (milliseconds ignored) round up.
 std::string FormatClock(float time);
+// The same five characters written to out.
+void FormatClock(float time, char* out);
 
 // The messages of the conversion and lookup failures.
 std::string InvalidIntegerMessage(std::string_view text);

@@ -6,7 +6,24 @@
 
 namespace lumo {
 
-RunTimeList::RunTimeList(std::string_view text) { SplitText(text, ',', pieces_); }
+void AbbrevIndex::BuildTable() {
+  if (keys_.size() <= LongestScannedList) return;
+  std::size_t size = 16;
+  while (size < 2 * keys_.size()) size *= 2;
+  slots_.assign(size, -1);
+  mask_ = size - 1;
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    std::size_t slot = Hash(keys_[i]) & mask_;
+    while (slots_[slot] >= 0 && keys_[static_cast<std::size_t>(slots_[slot])] != keys_[i]) {
+      slot = (slot + 1) & mask_;
+    }
+    slots_[slot] = static_cast<int>(i);  // a later record with the same key takes the slot
+  }
+}
+
+RunTimeList::RunTimeList(std::string_view text) {
+  SplitText(text, ',', pieces_);
+}
 
 std::int32_t RunTimeList::Minutes(std::int64_t position) const {
   if (position < 0 || position >= static_cast<std::int64_t>(pieces_.size())) {

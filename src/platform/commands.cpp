@@ -26,7 +26,7 @@ void SaveTimetableFile(const QString& path, const Timetable& timetable) {
 }
 
 std::string SimulatorFileBytes(const Timetable& timetable) {
-  return JoinLines(BuildSimulatorTimetable(timetable));
+  return SimulatorTimetableBytes(timetable);
 }
 
 void ExportSimulatorFile(const QString& path, const Timetable& timetable) {
