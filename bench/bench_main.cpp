@@ -12,6 +12,7 @@
 
 #include "case_names.h"
 #include "fixtures.h"
+#include "platform/memory_policy.h"
 #include "samples.h"
 
 namespace lumo::bench {
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
   }
+  // As the window program does.
+  lumo::KeepFreedMemoryForReuse();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

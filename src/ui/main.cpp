@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "platform/memory_policy.h"
 #include "ui/form1.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     std::fputs("lumo: no display to open the window on (DISPLAY is not set)\n", stderr);
     return 1;
   }
+  lumo::KeepFreedMemoryForReuse();
   QApplication Application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumo"));
 
