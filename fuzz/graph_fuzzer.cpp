@@ -1,6 +1,7 @@
 // The traffic graph of whatever the working-file reader accepted, on a recording canvas: only a
 // LumoError, every coordinate near the picture, and the pen black at the end.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -52,9 +53,13 @@ void CheckCalls(const RecordingCanvas& canvas, const Timetable& t) {
         FUZZ_CHECK(near(call.a, call.b), call.ToString());
         break;
       case CanvasCall::Kind::TextOut: {
+        // A text may start or end far outside, but it reaches into the picture and is no longer
+        // than the graph ever hands a canvas.
         const std::int64_t textWidth =
             static_cast<std::int64_t>(call.text.size()) * RecordingCanvas::PixelsPerByte;
-        FUZZ_CHECK(near(call.a + textWidth, call.b) || near(call.a, call.b), call.ToString());
+        FUZZ_CHECK(call.text.size() <= 16384, call.ToString().substr(0, 80));
+        FUZZ_CHECK(near(std::clamp<std::int64_t>(0, call.a, call.a + textWidth), call.b),
+                   call.ToString().substr(0, 80));
         break;
       }
       case CanvasCall::Kind::SetPenWidth:
