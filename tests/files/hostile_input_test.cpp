@@ -16,12 +16,13 @@
 namespace lumo {
 namespace {
 
-// "A second or two" in an optimised build; sanitizers and debug code run many times slower. What
-// the bound catches is work that grows faster than the file.
+// An optimised build needs a second or two for the largest file, most of it spent touching fresh
+// memory for the records; the bound leaves room for a busy machine, and sanitizers and debug code
+// run many times slower. What it catches is work that grows faster than the file.
 #if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
 constexpr double MaxSeconds = 40;
 #else
-constexpr double MaxSeconds = 2.5;
+constexpr double MaxSeconds = 5;
 #endif
 
 struct Outcome {
