@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <csignal>
 
 #include "model/error.h"
@@ -59,23 +58,36 @@ std::string ReadWholeFile(const QString& path) {
   return bytes;
 }
 
-void WriteFileAtomically(const QString& path, std::string_view bytes) {
+AtomicFileWriter::AtomicFileWriter(const QString& path) : path_(path), file_(path) {
   IgnoreFileSizeSignal();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    throw LumoError(FileMessage("Cannot create file", path, file.errorString()));
+  if (!file_.open(QIODevice::WriteOnly)) {
+    throw LumoError(FileMessage("Cannot create file", path_, file_.errorString()));
   }
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
   // QSaveFile::commit() succeeds after a write that was cut short, so every count is checked.
   for (std::size_t done = 0; done < bytes.size();) {
     const qint64 chunk = std::min<qint64>(WriteChunk, static_cast<qint64>(bytes.size() - done));
-    const qint64 written = file.write(bytes.data() + done, chunk);
+    const qint64 written = file_.write(bytes.data() + done, chunk);
     if (written != chunk) {
-      file.cancelWriting();
+      file_.cancelWriting();
       throw LumoError("Stream write error");
     }
     done += static_cast<std::size_t>(written);
   }
-  if (!file.commit()) throw LumoError(FileMessage("Cannot create file", path, file.errorString()));
+}
+
+void AtomicFileWriter::Commit() {
+  if (!file_.commit()) {
+    throw LumoError(FileMessage("Cannot create file", path_, file_.errorString()));
+  }
+}
+
+void WriteFileAtomically(const QString& path, std::string_view bytes) {
+  AtomicFileWriter file(path);
+  file.Write(bytes);
+  file.Commit();
 }
 
 }  // namespace lumo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSaveFile>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -13,5 +14,24 @@ std::string ReadWholeFile(const QString& path);
 // temporary file that replaces the target only once all of it is written. Throws LumoError
 // "Cannot create file "<full path>". <reason>", or "Stream write error" on a short write.
 void WriteFileAtomically(const QString& path, std::string_view bytes);
+
+// The same, for a file written piece by piece: the target is replaced only by Commit(), and a
+// writer destroyed before that leaves the old file intact and no temporary file.
+class AtomicFileWriter {
+ public:
+  // Throws LumoError "Cannot create file ...".
+  explicit AtomicFileWriter(const QString& path);
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // Throws LumoError "Stream write error" when fewer bytes are written than given.
+  void Write(std::string_view bytes);
+  // Throws LumoError "Cannot create file ...".
+  void Commit();
+
+ private:
+  QString path_;
+  QSaveFile file_;
+};
 
 }  // namespace lumo
