@@ -38,18 +38,23 @@ void Redraw(benchmark::State& state, const char* name, StationShape shape) {
   TimeEachRun(state, name, [&] { RedrawGraph(station, canvas); });
 }
 
-// Writing the bitmap's bytes, made beforehand, to a file the way every file is written.
-void BitmapFloor(benchmark::State& state) {
-  const std::string bytes = EncodeBitmap(Fixtures::Get().Canvas(LargeStation).Image());
-  const QString path = Fixtures::Get().PathFor(QStringLiteral("floor.bmp"));
-  TimeEachRun(state, names::WriteBitmapBytes, [&] { WriteFileAtomically(path, bytes); });
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-}
-
+// "Zapisz wykres" of the large station, each run followed by its floor: writing the bitmap's bytes,
+// made beforehand, to a file the way every file is written. Taken in turns, both meet the same
+// state of the disk's cache.
 void Bitmap(benchmark::State& state) {
   const QImage& picture = Fixtures::Get().Canvas(LargeStation).Image();
+  const std::string bytes = EncodeBitmap(picture);
   const QString path = Fixtures::Get().PathFor(QStringLiteral("graf.bmp"));
-  TimeEachRun(state, names::Bitmap, [&] { SaveBitmap(picture, path); });
+  const QString floorPath = Fixtures::Get().PathFor(QStringLiteral("floor.bmp"));
+  TimeEachRun(
+      state, names::Bitmap, [&] { SaveBitmap(picture, path); },
+      [&] {
+        const auto start = std::chrono::steady_clock::now();
+        WriteFileAtomically(floorPath, bytes);
+        AddSample(names::WriteBitmapBytes,
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      });
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
 }  // namespace
@@ -66,10 +71,10 @@ void RegisterGraphCases() {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   }
-  RegisterBenchmark(names::WriteBitmapBytes, BitmapFloor)
+  RegisterBenchmark(names::Bitmap, Bitmap)
       ->UseManualTime()
+      ->MinTime(2.0)
       ->Unit(benchmark::kMillisecond);
-  RegisterBenchmark(names::Bitmap, Bitmap)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace lumo::bench

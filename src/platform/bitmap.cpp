@@ -1,7 +1,10 @@
 #include "platform/bitmap.h"
 
+#include <bit>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "model/error.h"
 #include "platform/file_io.h"
@@ -12,9 +15,9 @@ namespace {
 
 constexpr std::size_t HeaderBytes = 54;  // file header and information header
 constexpr int DotsPerMeterAt96Dpi = 3780;
-// Rows are written through a buffer of about this size, small enough to be reused from the
-// heap, large enough to keep the writes few.
-constexpr std::size_t ChunkBytes = 64 * 1024;
+// Rows are written through a buffer of about this size, small next to the picture, large enough
+// to keep the writes few.
+constexpr std::size_t ChunkBytes = 512 * 1024;
 
 void Put(char* out, std::uint32_t value, int size) {
   for (int i = 0; i < size; ++i) out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -48,6 +51,8 @@ std::string Header(const QImage& picture) {
 
 // Hands the file to write, header first, then the rows from the bottom up as blue, green, red,
 // each padded to four bytes, in pieces of about ChunkBytes.
+static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
+
 template <typename Write>
 void EncodeInPieces(const QImage& source, Write write) {
   const QImage picture = source.format() == QImage::Format_RGB32
@@ -66,7 +71,16 @@ void EncodeInPieces(const QImage& source, Write write) {
     for (; rows < rowsAPiece && y >= 0; ++rows, --y) {
       const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
       char* row = out + rows * rowBytes;
-      for (int x = 0; x < width; ++x) {
+      int x = 0;
+      // Four pixels (blue, green, red, unused, in memory) make three words of blue, green, red.
+      for (; x + 4 <= width; x += 4) {
+        const std::uint32_t p0 = pixel[x], p1 = pixel[x + 1], p2 = pixel[x + 2], p3 = pixel[x + 3];
+        const std::uint32_t words[3] = {(p0 & 0xFFFFFFu) | (p1 << 24),
+                                        ((p1 >> 8) & 0xFFFFu) | (p2 << 16),
+                                        ((p2 >> 16) & 0xFFu) | (p3 << 8)};
+        std::memcpy(row + 3 * x, words, sizeof words);
+      }
+      for (; x < width; ++x) {
         const QRgb p = pixel[x];
         row[3 * x] = static_cast<char>(qBlue(p));
         row[3 * x + 1] = static_cast<char>(qGreen(p));
