@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-# -O1 keeps the big-input tests quick while the sanitizers still see every access.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+# -O1 keeps the big-input tests quick while the sanitizers still see every access; at -O1 g++ 12
+# guesses snprintf truncations in tests that cannot happen, so that warning is off here.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1 -Wno-format-truncation" \
   -DLUMO_SANITIZE=address,undefined \
   -DLUMO_BENCH=OFF -DLUMO_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
