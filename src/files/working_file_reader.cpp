@@ -23,7 +23,12 @@ class LineFields {
     }
     return fields_[position];
   }
-  void Text(std::size_t position, std::string& into) const { into.assign(At(position)); }
+  // Records start empty; appending to an empty text is cheaper than assigning to it.
+  void Text(std::size_t position, std::string& into) const {
+    const std::string_view field = At(position);
+    into.clear();
+    into.append(field.data(), field.size());
+  }
   std::int32_t Integer(std::size_t position) const { return ParseInteger(At(position)); }
   bool Flag(std::size_t position) const { return At(position) == "1"; }
   float Time(std::size_t position) const { return static_cast<float>(ParseTime(At(position))); }

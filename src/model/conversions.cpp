@@ -165,6 +165,22 @@ std::optional<double> ReadTime(std::string_view text) {
   return ms / static_cast<double>(MillisecondsPerDay);
 }
 
+// The time text the working file holds, "hh:mm:ss", read without the general scanner; the value
+// is computed exactly as ReadTime computes it.
+std::optional<double> ReadClockTime(std::string_view text) {
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
+  for (const std::size_t i : {0, 1, 3, 4, 6, 7}) {
+    if (!IsDigit(text[i])) return std::nullopt;
+  }
+  const int h = (text[0] - '0') * 10 + (text[1] - '0');
+  const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
+  const int seconds = (text[6] - '0') * 10 + (text[7] - '0');
+  if (h > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+  const int milliseconds = 0;
+  const double ms = h * 3'600'000.0 + minutes * 60'000.0 + seconds * 1000.0 + milliseconds;
+  return ms / static_cast<double>(MillisecondsPerDay);
+}
+
 }  // namespace
 
 std::int32_t ParseInteger(std::string_view text) {
@@ -173,6 +189,7 @@ std::int32_t ParseInteger(std::string_view text) {
 }
 
 double ParseTime(std::string_view text) {
+  if (const auto value = ReadClockTime(text)) return *value;
   if (const auto value = ReadTime(text)) return *value;
   throw LumoError(InvalidTimeMessage(text));
 }

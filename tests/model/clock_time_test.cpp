@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "model/conversions.h"
+#include "model/error.h"
+
+namespace lumo {
+namespace {
+
+// "hh:mm:ss", the form of the working file, is read by a shortcut; with a blank before it the
+// general reading takes it. Both must give the same value for every second of the day.
+TEST(ParseTime, ClockTextsOfEverySecondReadAsTheGeneralReadingReadsThem) {
+  for (int second = 0; second < 86400; ++second) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", second / 3600, second / 60 % 60,
+                  second % 60);
+    const double quick = ParseTime(text);
+    const double general = ParseTime(std::string(" ") + text);
+    ASSERT_EQ(quick, general) << text;
+    ASSERT_EQ(static_cast<float>(quick), static_cast<float>(general)) << text;
+  }
+}
+
+TEST(ParseTime, ClockTextsOutOfRangeFailWithTheirText) {
+  for (const char* text : {"24:00:00", "23:60:00", "23:59:60", "99:99:99", "0a:00:00", "07:0500"}) {
+    try {
+      ParseTime(text);
+      ADD_FAILURE() << text;
+    } catch (const LumoError& error) {
+      EXPECT_EQ(std::string(error.what()), InvalidTimeMessage(text));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumo
