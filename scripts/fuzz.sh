@@ -25,6 +25,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 pids=()
 for h in "${harnesses[@]}"; do
   work=$build/corpus/$h findings=$build/findings/$h
+  rm -rf "$findings"  # only this run's findings count
   mkdir -p "$work" "$findings"
   dict=()
   [ "$h" != conversions ] && dict=(-dict=fuzz/working_file.dict)
