@@ -1,5 +1,13 @@
 #include "model/split.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lumo {
 
 namespace {
@@ -24,9 +32,64 @@ void Split(std::string_view text, char separator, std::vector<std::string_view>&
   }
 }
 
+#if defined(__SSE2__)
+constexpr std::size_t Window = 64;
+
+// One bit for each of the 64 bytes at p that is the separator.
+std::uint64_t SeparatorBits(const char* p, char separator) {
+  const __m128i wanted = _mm_set1_epi8(separator);
+  std::uint64_t bits = 0;
+  for (int part = 0; part < 4; ++part) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+    const auto mask = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+    bits |= std::uint64_t{mask} << (16 * part);
+  }
+  return bits;
+}
+
+// Split<false> sixty-four bytes at a time: pieces are the runs of clear bits.
+void SplitPlainWide(std::string_view text, char separator, std::vector<std::string_view>& pieces) {
+  pieces.clear();
+  const std::size_t n = text.size();
+  bool inPiece = false;
+  std::size_t start = 0;
+  char tail[Window];
+  for (std::size_t base = 0; base < n; base += Window) {
+    const char* p = text.data() + base;
+    if (n - base < Window) {  // the last bytes, followed by separators
+      std::memset(tail, separator, Window);
+      std::memcpy(tail, p, n - base);
+      p = tail;
+    }
+    const std::uint64_t separators = SeparatorBits(p, separator);
+    for (unsigned pos = 0; pos < Window;) {
+      const std::uint64_t next = (inPiece ? separators : ~separators) >> pos;
+      if (next == 0) break;
+      pos += static_cast<unsigned>(std::countr_zero(next));
+      if (inPiece) {
+        pieces.push_back(text.substr(start, base + pos - start));
+      } else {
+        start = base + pos;
+      }
+      inPiece = !inPiece;
+    }
+  }
+  if (inPiece) pieces.push_back(text.substr(start));
+}
+#endif
+
 }  // namespace
 
 void SplitText(std::string_view text, char separator, std::vector<std::string_view>& pieces) {
+#if defined(__SSE2__)
+  // Most texts hold no quote, and then the quoting changes nothing.
+  if (separator != '\'' && separator != '"' && !text.empty() &&
+      std::memchr(text.data(), '\'', text.size()) == nullptr &&
+      std::memchr(text.data(), '"', text.size()) == nullptr) {
+    SplitPlainWide(text, separator, pieces);
+    return;
+  }
+#endif
   Split<true>(text, separator, pieces);
 }
 

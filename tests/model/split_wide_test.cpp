@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/split.h"
+
+namespace lumo {
+namespace {
+
+// Texts without quotes are split many bytes at a time; the pieces must be those of the plain
+// byte-by-byte split, for pieces and runs of separators that cross the 64-byte steps, texts that
+// end on a step, and texts of one piece or none.
+TEST(SplitText, TextsWithoutQuotesGiveThePiecesOfThePlainSplit) {
+  std::vector<std::string> texts = {"",
+                                    " ",
+                                    "a",
+                                    " a ",
+                                    "a b",
+                                    "  a  b  ",
+                                    std::string(64, 'x'),
+                                    std::string(64, ' '),
+                                    std::string(63, 'x') + " y",
+                                    std::string(65, 'x') + " " + std::string(200, 'y')};
+  for (int length = 0; length < 200; length += 7) {
+    std::string text;
+    for (int i = 0; i < length; ++i)
+      text += (i * 7919 % 5 == 0 || i % 11 == 0) ? ' ' : 'a' + i % 26;
+    texts.push_back(text);
+    texts.push_back(text + " ");
+    texts.push_back(" " + text);
+  }
+  std::vector<std::string_view> quick, plain;
+  for (const char separator : {' ', ','}) {
+    for (std::string text : texts) {
+      if (separator == ',') {
+        for (char& c : text) c = c == ' ' ? ',' : c;
+      }
+      SplitText(text, separator, quick);
+      SplitPlain(text, separator, plain);
+      EXPECT_EQ(quick, plain) << "'" << text << "'";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumo
