@@ -79,9 +79,9 @@ void PrintSummary(std::optional<double> memoryRatio) {
   PrintCase(Export, ReadSimulatorFile);
   PrintCase(Export, ReadWorkingFile);
   PrintCase(ExportLines, ReadSimulatorFile);
-  PrintCase(Load25k, nullptr);
-  PrintCase(Save25k, nullptr);
-  PrintCase(Export25k, nullptr);
+  PrintCase(Load25k, ReadWorkingFile25k);
+  PrintCase(Save25k, ReadWorkingFile25k);
+  PrintCase(Export25k, ReadSimulatorFile25k);
   PrintCase(WriteBitmapBytes, nullptr);
   PrintCase(Bitmap, WriteBitmapBytes);
   std::printf(
@@ -92,7 +92,9 @@ void PrintSummary(std::optional<double> memoryRatio) {
       "edit_typical_ms is the median of the typical station's \"Dodaj\" in milliseconds.\n"
       "Growth: the time for 100,000 trains over the time for 25,000 (linear is 4).\n"
       "Memory: peak resident growth of loading the 100,000-train file and redrawing, less the\n"
-      "picture, over the file's size.\n\n");
+      "picture, over the file's size.\n"
+      "Every floor is taken in turns with its case, one run each, so that both meet the same\n"
+      "load of the machine; floors have no rows of their own in Google Benchmark's table.\n\n");
 
   const Target targets[] = {
       {"redraw_large", Ratio(RedrawLarge, PictureLarge), 5},

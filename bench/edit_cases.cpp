@@ -53,7 +53,7 @@ void FillTrainPanel(TForm1& form, const TTrain& train) {
   Find<QCheckBox>(form, "CheckBox3").setChecked(train.ToSiding);
 }
 
-void Edit(benchmark::State& state, const char* name, StationShape shape) {
+void Edit(benchmark::State& state, const char* name, const char* floor, StationShape shape) {
   Fixtures& fixtures = Fixtures::Get();
   TForm1& form = fixtures.Form(shape);
   FillTrainPanel(form, GeneratedTrain(shape, 1));
@@ -61,6 +61,7 @@ void Edit(benchmark::State& state, const char* name, StationShape shape) {
   QPushButton& remove = Find<QPushButton>(form, "Button12");
   QListWidget& trains = Find<QListWidget>(form, "ListBox3");
   const std::size_t before = form.Lists().Trains.size();
+  std::vector<unsigned char>& picture = fixtures.PictureBytes(shape);
 
   TimeEachRun(
       state, name, [&] { add.click(); },
@@ -73,16 +74,19 @@ void Edit(benchmark::State& state, const char* name, StationShape shape) {
         remove.click();
         QCoreApplication::processEvents();
         if (form.Lists().Trains.size() != before) throw std::runtime_error("the train stayed");
+        TimeOnce(floor, [&] { FillPicture(picture); });
       });
 }
 
 }  // namespace
 
 void RegisterEditCases() {
-  benchmark::RegisterBenchmark(names::EditTypical, Edit, names::EditTypical, TypicalStation)
+  benchmark::RegisterBenchmark(names::EditTypical, Edit, names::EditTypical, names::PictureTypical,
+                               TypicalStation)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(names::EditLarge, Edit, names::EditLarge, LargeStation)
+  benchmark::RegisterBenchmark(names::EditLarge, Edit, names::EditLarge, names::PictureLarge,
+                               LargeStation)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
 }

@@ -23,38 +23,34 @@ void SetBytes(benchmark::State& state, std::size_t bytes) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-void ReadAndCut(benchmark::State& state, const char* name, QString path) {
-  std::size_t size = 0;
-  TimeEachRun(state, name, [&] {
-    const std::string bytes = ReadWholeFile(path);
-    const std::vector<std::string_view> lines = CutLines(bytes);
-    benchmark::DoNotOptimize(lines.data());
-    size = bytes.size();
-  });
-  SetBytes(state, size);
-}
-
 // What "Wczytaj rozkład" does before its redraw: read the file, cut it into lines and read them
 // into the lists, which keep their memory from the load before, as the window's lists do.
-void Load(benchmark::State& state, const char* name, StationShape shape) {
+// Each run of a case is followed by a run of its floor, so that both meet the same machine.
+void Load(benchmark::State& state, const char* name, const char* floor, StationShape shape) {
   const QString path = Fixtures::Get().WorkingFile(shape);
   Timetable timetable;
   LoadTimetableFile(path, timetable);
-  TimeEachRun(state, name, [&] { LoadTimetableFile(path, timetable); });
+  TimeEachRun(
+      state, name, [&] { LoadTimetableFile(path, timetable); },
+      [&] { TimeOnce(floor, [&] { ReadAndCutLines(path); }); });
   if (timetable.Trains.size() != static_cast<std::size_t>(shape.trains)) {
     state.SkipWithError("the load read another number of trains");
   }
 }
 
 // What "Zapisz rozkład" writes: the working file's bytes.
-void Save(benchmark::State& state, const char* name, StationShape shape) {
+void Save(benchmark::State& state, const char* name, const char* floor, StationShape shape) {
   const Timetable& station = Fixtures::Get().Station(shape);
+  const QString path = Fixtures::Get().WorkingFile(shape);
   std::size_t size = 0;
-  TimeEachRun(state, name, [&] {
-    const std::string bytes = WorkingFileBytes(station);
-    benchmark::DoNotOptimize(bytes.data());
-    size = bytes.size();
-  });
+  TimeEachRun(
+      state, name,
+      [&] {
+        const std::string bytes = WorkingFileBytes(station);
+        benchmark::DoNotOptimize(bytes.data());
+        size = bytes.size();
+      },
+      [&] { TimeOnce(floor, [&] { ReadAndCutLines(path); }); });
   SetBytes(state, size);
 }
 
@@ -67,14 +63,18 @@ void SaveLines(benchmark::State& state) {
 }
 
 // What "Eksport do sym." writes: the simulator timetable's bytes.
-void Export(benchmark::State& state, const char* name, StationShape shape) {
+void Export(benchmark::State& state, const char* name, const char* floor, StationShape shape) {
   const Timetable& station = Fixtures::Get().Station(shape);
+  const QString path = Fixtures::Get().SimulatorFile(shape);
   std::size_t size = 0;
-  TimeEachRun(state, name, [&] {
-    const std::string bytes = SimulatorFileBytes(station);
-    benchmark::DoNotOptimize(bytes.data());
-    size = bytes.size();
-  });
+  TimeEachRun(
+      state, name,
+      [&] {
+        const std::string bytes = SimulatorFileBytes(station);
+        benchmark::DoNotOptimize(bytes.data());
+        size = bytes.size();
+      },
+      [&] { TimeOnce(floor, [&] { ReadAndCutLines(path); }); });
   SetBytes(state, size);
 }
 
@@ -96,20 +96,15 @@ void Register(const char* name, Function function, Args... args) {
 }  // namespace
 
 void RegisterFileCases() {
-  Register(names::ReadWorkingFile, [](benchmark::State& state) {
-    ReadAndCut(state, names::ReadWorkingFile, Fixtures::Get().WorkingFile(HugeTimetable));
-  });
-  Register(names::Load, Load, names::Load, HugeTimetable);
-  Register(names::Save, Save, names::Save, HugeTimetable);
+  Register(names::Load, Load, names::Load, names::ReadWorkingFile, HugeTimetable);
+  Register(names::Save, Save, names::Save, names::ReadWorkingFile, HugeTimetable);
   Register(names::SaveLines, SaveLines);
-  Register(names::ReadSimulatorFile, [](benchmark::State& state) {
-    ReadAndCut(state, names::ReadSimulatorFile, Fixtures::Get().SimulatorFile(HugeTimetable));
-  });
-  Register(names::Export, Export, names::Export, HugeTimetable);
+  Register(names::Export, Export, names::Export, names::ReadSimulatorFile, HugeTimetable);
   Register(names::ExportLines, ExportLines);
-  Register(names::Load25k, Load, names::Load25k, QuarterTimetable);
-  Register(names::Save25k, Save, names::Save25k, QuarterTimetable);
-  Register(names::Export25k, Export, names::Export25k, QuarterTimetable);
+  Register(names::Load25k, Load, names::Load25k, names::ReadWorkingFile25k, QuarterTimetable);
+  Register(names::Save25k, Save, names::Save25k, names::ReadWorkingFile25k, QuarterTimetable);
+  Register(names::Export25k, Export, names::Export25k, names::ReadSimulatorFile25k,
+           QuarterTimetable);
 }
 
 }  // namespace lumo::bench

@@ -1,13 +1,17 @@
 #include "fixtures.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QPushButton>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
 #include "files/working_file.h"
 #include "graph/redraw_graph.h"
 #include "model/error.h"
+#include "model/text_lines.h"
 #include "platform/commands.h"
 #include "platform/file_io.h"
 #include "ui/dialogs.h"
@@ -38,6 +42,29 @@ namespace {
 Fixtures* current = nullptr;
 
 }  // namespace
+
+void FillPicture(std::vector<unsigned char>& picture) {
+  static int value = 0;
+  std::memset(picture.data(), ++value & 0xFF, picture.size());
+  benchmark::DoNotOptimize(picture.data());
+  benchmark::ClobberMemory();
+}
+
+void ReadAndCutLines(const QString& path) {
+  const std::string bytes = ReadWholeFile(path);
+  const std::vector<std::string_view> lines = CutLines(bytes);
+  benchmark::DoNotOptimize(lines.data());
+}
+
+std::vector<unsigned char>& Fixtures::PictureBytes(const StationShape& shape) {
+  auto& bytes = pictureBytes_[shape.trains];
+  if (bytes.empty()) {
+    bytes.assign(static_cast<std::size_t>(GraphWidth(Station(shape).Directions)) * GraphHeight *
+                     sizeof(QRgb),
+                 1);
+  }
+  return bytes;
+}
 
 Fixtures::Fixtures() {
   if (!folder_.isValid()) throw std::runtime_error("no temporary folder for the benchmark files");

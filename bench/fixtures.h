@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "generated_station.h"
 #include "model/records.h"
@@ -16,6 +17,11 @@ class TForm1;
 namespace lumo::bench {
 
 class ScriptedDialogs;
+
+// The floors, each run once: one memset of a picture's bytes into touched memory, and reading a
+// file and cutting it into lines.
+void FillPicture(std::vector<unsigned char>& picture);
+void ReadAndCutLines(const QString& path);
 
 // What the cases share, made once on first use and kept until the end of the run: the generated
 // stations, their files in a temporary folder, a canvas holding each station's picture, and the
@@ -36,6 +42,8 @@ class Fixtures {
   QString WorkingFile(const StationShape& shape);
   QString SimulatorFile(const StationShape& shape);
   QString PathFor(const QString& name) const;
+  // A buffer of the station's picture size, already touched, for the floor of its redraw.
+  std::vector<unsigned char>& PictureBytes(const StationShape& shape);
   // The main window, shown offscreen, with the station loaded through "Wczytaj rozkład".
   TForm1& Form(const StationShape& shape);
   // The message of the last error box the window showed, empty when none.
@@ -49,6 +57,7 @@ class Fixtures {
   std::map<int, QString> workingFiles_;
   std::map<int, QString> simulatorFiles_;
   std::map<int, std::unique_ptr<TForm1>> forms_;
+  std::map<int, std::vector<unsigned char>> pictureBytes_;
 };
 
 }  // namespace lumo::bench

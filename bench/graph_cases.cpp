@@ -1,5 +1,4 @@
 // The redraw of the traffic graph, "Zapisz wykres", and their floors.
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,28 +13,15 @@ namespace lumo::bench {
 
 namespace {
 
-constexpr std::size_t BytesPerPixel = 4;
-
-// One memset of the picture's bytes into memory already touched.
-void PictureFloor(benchmark::State& state, const char* name, StationShape shape) {
-  const std::size_t bytes =
-      static_cast<std::size_t>(GraphWidth(Fixtures::Get().Station(shape).Directions)) *
-      GraphHeight * BytesPerPixel;
-  std::vector<unsigned char> picture(bytes, 1);
-  int value = 0;
-  TimeEachRun(state, name, [&] {
-    std::memset(picture.data(), ++value & 0xFF, bytes);
-    benchmark::DoNotOptimize(picture.data());
-    benchmark::ClobberMemory();
-  });
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-}
-
-// RedrawGraph into the station's own canvas, which holds the picture of the last redraw.
-void Redraw(benchmark::State& state, const char* name, StationShape shape) {
+// RedrawGraph into the station's own canvas, which holds the picture of the last redraw; each run
+// followed by its floor, so that both meet the same machine.
+void Redraw(benchmark::State& state, const char* name, const char* floor, StationShape shape) {
   const Timetable& station = Fixtures::Get().Station(shape);
   QImageCanvas& canvas = Fixtures::Get().Canvas(shape);
-  TimeEachRun(state, name, [&] { RedrawGraph(station, canvas); });
+  std::vector<unsigned char>& picture = Fixtures::Get().PictureBytes(shape);
+  TimeEachRun(
+      state, name, [&] { RedrawGraph(station, canvas); },
+      [&] { TimeOnce(floor, [&] { FillPicture(picture); }); });
 }
 
 // "Zapisz wykres" of the large station, each run followed by its floor: writing the bitmap's bytes,
@@ -64,10 +50,7 @@ void RegisterGraphCases() {
   for (const auto& [floor, redraw, shape] :
        {std::tuple{names::PictureTypical, names::RedrawTypical, TypicalStation},
         std::tuple{names::PictureLarge, names::RedrawLarge, LargeStation}}) {
-    RegisterBenchmark(floor, PictureFloor, floor, shape)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark(redraw, Redraw, redraw, shape)
+    RegisterBenchmark(redraw, Redraw, redraw, floor, shape)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   }

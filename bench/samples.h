@@ -36,6 +36,14 @@ void TimeEachRun(benchmark::State& state, std::string_view name, Op op, Undo und
   }
 }
 
+// Runs op once and records its time under name.
+template <typename Op>
+void TimeOnce(std::string_view name, Op op) {
+  const auto start = std::chrono::steady_clock::now();
+  op();
+  AddSample(name, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
 template <typename Op>
 void TimeEachRun(benchmark::State& state, std::string_view name, Op op) {
   TimeEachRun(state, name, op, [] {});
