@@ -16,7 +16,7 @@ cmake --build "$build" -j"$(nproc)" --target lumo_bench lumo_bench_memory >/dev/
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 export QT_QPA_PLATFORM=offscreen
-if ! taskset -c 0 "$build/bench/lumo_bench" --benchmark_min_time=0.5 "$@" >"$output" 2>&1; then
+if ! taskset -c 0 "$build/bench/lumo_bench" --benchmark_min_time=1 "$@" >"$output" 2>&1; then
   cat "$output"
   echo "bench.sh: lumo_bench failed" >&2
   exit 2
