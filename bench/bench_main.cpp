@@ -19,10 +19,16 @@ namespace lumo::bench {
 
 namespace {
 
-// A run of more than four times the trains may take this much more than four times as long:
-// caches that stop holding the data, and the board's sort, which grows as n log n.
-constexpr double LinearGrowth = 4.0;
+// How much more a case may cost against its floor, which grows linearly, at four times the trains:
+// caches that stop holding the data, and the board's sort, which may grow as n log n.
 constexpr double GrowthAllowance = 1.25;
+
+// The ratio to the floor at 100,000 trains over that at 25,000: 1.00 when the case grows as its
+// floor does, linearly. Comparing ratios rather than times keeps the machine's load out of it.
+double Growth(const char* large, const char* largeFloor, const char* small,
+              const char* smallFloor) {
+  return Ratio(large, largeFloor) / Ratio(small, smallFloor);
+}
 
 double Ratio(const char* measured, const char* floor) {
   const double a = MedianSeconds(measured), b = MedianSeconds(floor);
@@ -90,7 +96,8 @@ void PrintSummary(std::optional<double> memoryRatio) {
       "simulator timetable (.roz) it writes, the bytes the export has to make; bitmap, writing\n"
       "the bitmap's bytes to a file as every file is written (temporary file, then rename).\n"
       "edit_typical_ms is the median of the typical station's \"Dodaj\" in milliseconds.\n"
-      "Growth: the time for 100,000 trains over the time for 25,000 (linear is 4).\n"
+      "Growth: the ratio to the floor at 100,000 trains over the ratio at 25,000 (1.00 is linear,\n"
+      "as the floor is).\n"
       "Memory: peak resident growth of loading the 100,000-train file and redrawing, less the\n"
       "picture, over the file's size.\n"
       "Every floor is taken in turns with its case, one run each, so that both meet the same\n"
@@ -103,9 +110,10 @@ void PrintSummary(std::optional<double> memoryRatio) {
       {"load", Ratio(Load, ReadWorkingFile), 3},
       {"save", Ratio(Save, ReadWorkingFile), 2},
       {"export", Ratio(Export, ReadSimulatorFile), 3},
-      {"load_growth", Ratio(Load, Load25k), LinearGrowth * GrowthAllowance},
-      {"save_growth", Ratio(Save, Save25k), LinearGrowth * GrowthAllowance},
-      {"export_growth", Ratio(Export, Export25k), LinearGrowth * GrowthAllowance},
+      {"load_growth", Growth(Load, ReadWorkingFile, Load25k, ReadWorkingFile25k), GrowthAllowance},
+      {"save_growth", Growth(Save, ReadWorkingFile, Save25k, ReadWorkingFile25k), GrowthAllowance},
+      {"export_growth", Growth(Export, ReadSimulatorFile, Export25k, ReadSimulatorFile25k),
+       GrowthAllowance},
       {"bitmap", Ratio(Bitmap, WriteBitmapBytes), 1.5},
       {"memory", memoryRatio.value_or(NAN), 6},
   };
