@@ -23,16 +23,16 @@ namespace {
 // caches that stop holding the data, and the board's sort, which may grow as n log n.
 constexpr double GrowthAllowance = 1.25;
 
+double Ratio(const char* measured, const char* floor) {
+  const double a = MedianSeconds(measured), b = MedianSeconds(floor);
+  return a > 0 && b > 0 ? a / b : NAN;
+}
+
 // The ratio to the floor at 100,000 trains over that at 25,000: 1.00 when the case grows as its
 // floor does, linearly. Comparing ratios rather than times keeps the machine's load out of it.
 double Growth(const char* large, const char* largeFloor, const char* small,
               const char* smallFloor) {
   return Ratio(large, largeFloor) / Ratio(small, smallFloor);
-}
-
-double Ratio(const char* measured, const char* floor) {
-  const double a = MedianSeconds(measured), b = MedianSeconds(floor);
-  return a > 0 && b > 0 ? a / b : NAN;
 }
 
 void PrintCase(const char* name, const char* floor) {
