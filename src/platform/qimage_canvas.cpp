@@ -1,9 +1,7 @@
 #include "platform/qimage_canvas.h"
 
-#include <QFontMetrics>
-#include <QPen>
+#include <QPainter>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "model/error.h"
@@ -17,22 +15,25 @@ constexpr QRgb WhitePixel = 0xFFFFFFFF;
 constexpr QRgb BlackPixel = 0xFF000000;
 // Texts longer than this are drawn straight through QPainter instead of from the cache.
 constexpr std::size_t LongestCachedText = 256;
-constexpr std::size_t MostCachedTexts = 16384;
+// Enough for the labels of several thousand trains: a label's ink takes about a hundred bytes.
+constexpr std::size_t InkCacheBytes = 2 * 1024 * 1024;
 // Room around a text's box for glyphs that reach beyond it.
 constexpr int InkPadding = 16;
 
 }  // namespace
 
 QImageCanvas::QImageCanvas(QSize controlSize)
-    : controlSize_(controlSize), font_(GraphFont()), brush_(WhitePixel), pen_(BlackPixel) {
-  const QFontMetrics metrics(font_);
-  fontAscent_ = metrics.ascent();
-  fontHeight_ = metrics.height();
+    : controlSize_(controlSize),
+      font_(GraphFont()),
+      metrics_(font_),
+      inks_(InkCacheBytes),
+      brush_(WhitePixel),
+      pen_(BlackPixel) {
+  fontAscent_ = metrics_.ascent();
+  fontHeight_ = metrics_.height();
 }
 
-QImageCanvas::~QImageCanvas() {
-  EndDrawing();
-}
+QImageCanvas::~QImageCanvas() = default;
 
 QFont QImageCanvas::GraphFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -48,19 +49,17 @@ QRgb QImageCanvas::ToRgb(TColor color) {
 bool QImageCanvas::BeginDrawing() {
   if (pixels_) return true;
   if (image_.isNull()) return false;
-  // Unshare the buffer before the painter takes it, so that both write the same memory.
-  pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+  pixels_ = reinterpret_cast<QRgb*>(image_.bits());  // unshares the buffer once
   stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  painter_.begin(&image_);
-  painter_.setRenderHint(QPainter::Antialiasing, false);
-  painter_.setFont(font_);
-  painterPenStale_ = true;
   return true;
 }
 
 void QImageCanvas::EndDrawing() {
-  if (painter_.isActive()) painter_.end();
   pixels_ = nullptr;
+}
+
+PixelRows QImageCanvas::Pixels() const {
+  return {pixels_, stride_, image_.width(), image_.height()};
 }
 
 void QImageCanvas::SetSize(int width, int height) {
@@ -90,17 +89,14 @@ void QImageCanvas::SetBrushColor(TColor color) {
 
 void QImageCanvas::SetPenColor(TColor color) {
   pen_ = ToRgb(color);
-  painterPenStale_ = true;
 }
 
 void QImageCanvas::SetPenWidth(int width) {
   penWidth_ = width;
-  painterPenStale_ = true;
 }
 
 void QImageCanvas::SetPenStyle(PenStyle style) {
   penStyle_ = style;
-  painterPenStale_ = true;
 }
 
 void QImageCanvas::Fill(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -119,12 +115,6 @@ void QImageCanvas::Fill(std::int64_t left, std::int64_t top, std::int64_t right,
   }
 }
 
-void QImageCanvas::SetPixel(std::int64_t x, std::int64_t y, QRgb color) {
-  if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
-    pixels_[y * stride_ + x] = color;
-  }
-}
-
 void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
   if (!BeginDrawing()) return;
   Fill(left, top, right, bottom, brush_);
@@ -137,126 +127,96 @@ void QImageCanvas::MoveTo(int x, int y) {
 void QImageCanvas::LineTo(int x, int y) {
   const QPoint from = current_;
   current_ = QPoint(x, y);
-  if (from == current_ || !BeginDrawing()) return;
-  if (!DrawStraightLine(from, current_)) DrawLineWithPainter(from, current_);
+  if (!BeginDrawing()) return;
+  DrawLinePixels(Pixels(), from.x(), from.y(), x, y,
+                 {.color = pen_, .width = penWidth_, .dotted = penStyle_ == PenStyle::Dot});
 }
 
-bool QImageCanvas::DrawStraightLine(QPoint from, QPoint to) {
-  const bool horizontal = from.y() == to.y();
-  if (!horizontal && from.x() != to.x()) return false;
-  // QPainter restarts a dotted line's pattern where it clips the line: leave dots to it.
-  if (penStyle_ != PenStyle::Solid || penWidth_ > 2) return false;
-
-  // Along the line: from its first point up to, not including, its last.
-  const std::int64_t start = horizontal ? from.x() : from.y();
-  const std::int64_t end = horizontal ? to.x() : to.y();
-  const std::int64_t across = horizontal ? from.y() : from.x();
-  const std::int64_t low = end > start ? start : end + 1;
-  const std::int64_t high = end > start ? end : start + 1;  // one past the last pixel
-  const std::int64_t acrossLow = across - (penWidth_ == 2 ? 1 : 0);
-  if (horizontal) {
-    Fill(low, acrossLow, high, across + 1, pen_);
-  } else {
-    Fill(acrossLow, low, across + 1, high, pen_);
+// Draws the text once in black on white and keeps the pixels that are not white as a mask.
+TextInk QImageCanvas::RenderInk(const QString& text, int width) {
+  TextInk ink;
+  ink.width = width;
+  const int columns = width + 2 * InkPadding;
+  const int rows = fontHeight_ + 2 * InkPadding;
+  if (scratch_.width() < columns || scratch_.height() < rows) {
+    scratch_ = QImage(std::max(columns, scratch_.width()), std::max(rows, scratch_.height()),
+                      QImage::Format_RGB32);
+    if (scratch_.isNull()) throw LumoError("Not enough memory for a picture");
   }
-  return true;
-}
-
-void QImageCanvas::DrawLineWithPainter(QPoint from, QPoint to) {
-  if (painterPenStale_) {
-    QPen pen{QColor(pen_)};
-    pen.setWidth(penWidth_);
-    pen.setStyle(penStyle_ == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
-    pen.setCapStyle(penWidth_ <= 1 ? Qt::SquareCap : Qt::FlatCap);
-    painter_.setPen(pen);
-    painterPenStale_ = false;
+  for (int y = 0; y < rows; ++y) {
+    std::fill_n(reinterpret_cast<QRgb*>(scratch_.scanLine(y)), columns, WhitePixel);
   }
-  if (penWidth_ <= 1) {
-    const bool endInside = image_.rect().contains(to);
-    const QRgb endPixel = endInside ? pixels_[to.y() * stride_ + to.x()] : 0;
-    painter_.drawLine(from, to);
-    if (endInside) pixels_[to.y() * stride_ + to.x()] = endPixel;
-    return;
-  }
-  const QPoint delta = to - from;
-  QPoint shift;
-  if (std::abs(delta.x()) >= std::abs(delta.y())) {
-    if (delta.x() < 0) shift = QPoint(1, 0);
-  } else if (delta.y() < 0) {
-    shift = QPoint(0, 1);
-  }
-  painter_.drawLine(from + shift, to + shift);
-}
-
-QImageCanvas::Label& QImageCanvas::LabelFor(std::string_view text) {
-  const auto found = labels_.find(text);
-  if (found != labels_.end()) return found->second;
-  if (labels_.size() >= MostCachedTexts) labels_.clear();
-  Label label;
-  label.text = FromWin1250(text);
-  label.width = QFontMetrics(font_).horizontalAdvance(label.text);
-  return labels_.emplace(std::string(text), std::move(label)).first->second;
-}
-
-// Draws the text once in black on white and keeps the pixels that are not white.
-void QImageCanvas::RenderInk(Label& label) const {
-  QImage scratch(label.width + 2 * InkPadding, fontHeight_ + 2 * InkPadding, QImage::Format_RGB32);
-  scratch.fill(WhitePixel);
   {
-    QPainter painter(&scratch);
+    QPainter painter(&scratch_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(font_);
     painter.setPen(QColor(BlackPixel));
-    painter.drawText(InkPadding, InkPadding + fontAscent_, label.text);
+    painter.drawText(InkPadding, InkPadding + fontAscent_, text);
   }
-  for (int y = 0; y < scratch.height(); ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-    for (int x = 0; x < scratch.width();) {
-      if (row[x] == WhitePixel) {
-        ++x;
-        continue;
-      }
-      InkRun run{x - InkPadding, y - InkPadding, 0, row[x]};
-      while (x < scratch.width() && row[x] == run.color) {
-        ++run.length;
-        ++x;
-      }
-      label.ink.push_back(run);
+  int left = columns, right = -1, top = rows, bottom = -1;
+  for (int y = 0; y < rows; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+    for (int x = 0; x < columns; ++x) {
+      if (row[x] == WhitePixel) continue;
+      if (row[x] != BlackPixel) ink.plain = false;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
     }
   }
-  label.rendered = true;
+  if (!ink.plain || right < 0) return ink;
+  ink.left = left - InkPadding;
+  ink.top = top - InkPadding;
+  ink.columns = right - left + 1;
+  ink.rows = bottom - top + 1;
+  const int bytesARow = ink.BytesARow();
+  ink.bits.assign(static_cast<std::size_t>(bytesARow) * ink.rows, 0);
+  for (int y = 0; y < ink.rows; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(top + y)) + left;
+    std::uint8_t* bits = ink.bits.data() + static_cast<std::size_t>(y) * bytesARow;
+    for (int x = 0; x < ink.columns; ++x) {
+      if (row[x] == BlackPixel) bits[x / 8] |= static_cast<std::uint8_t>(1u << (x % 8));
+    }
+  }
+  return ink;
+}
+
+const TextInk& QImageCanvas::InkFor(std::string_view text) {
+  if (const TextInk* found = inks_.Find(text)) return *found;
+  const QString decoded = FromWin1250(text);
+  return inks_.Add(text, RenderInk(decoded, metrics_.horizontalAdvance(decoded)));
+}
+
+void QImageCanvas::DrawTextWithPainter(int x, int y, const QString& text) {
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setFont(font_);
+  painter.setPen(QColor(BlackPixel));
+  painter.drawText(x, y + fontAscent_, text);
 }
 
 void QImageCanvas::TextOut(int x, int y, std::string_view text) {
   if (!BeginDrawing()) return;
   if (text.size() > LongestCachedText) {
     const QString decoded = FromWin1250(text);
-    const int width = QFontMetrics(font_).horizontalAdvance(decoded);
-    Fill(x, y, std::int64_t{x} + width, std::int64_t{y} + fontHeight_, brush_);
-    painter_.save();
-    painter_.setPen(QColor(BlackPixel));
-    painter_.drawText(x, y + fontAscent_, decoded);
-    painter_.restore();
+    Fill(x, y, std::int64_t{x} + metrics_.horizontalAdvance(decoded), std::int64_t{y} + fontHeight_,
+         brush_);
+    DrawTextWithPainter(x, y, decoded);
     return;
   }
-  Label& label = LabelFor(text);
-  if (!label.rendered) RenderInk(label);
-  Fill(x, y, std::int64_t{x} + label.width, std::int64_t{y} + fontHeight_, brush_);
-  for (const InkRun& run : label.ink) {
-    const std::int64_t row = std::int64_t{y} + run.dy;
-    if (row < 0 || row >= image_.height()) continue;
-    const std::int64_t left = std::max<std::int64_t>(std::int64_t{x} + run.dx, 0);
-    const std::int64_t right =
-        std::min<std::int64_t>(std::int64_t{x} + run.dx + run.length, image_.width());
-    if (left < right) std::fill_n(pixels_ + row * stride_ + left, right - left, run.color);
+  const TextInk& ink = InkFor(text);
+  Fill(x, y, std::int64_t{x} + ink.width, std::int64_t{y} + fontHeight_, brush_);
+  if (ink.plain) {
+    DrawInk(Pixels(), x, y, ink, BlackPixel);
+  } else {
+    DrawTextWithPainter(x, y, FromWin1250(text));
   }
 }
 
 int QImageCanvas::TextWidth(std::string_view text) {
-  if (text.size() > LongestCachedText) {
-    return QFontMetrics(font_).horizontalAdvance(FromWin1250(text));
-  }
-  return LabelFor(text).width;
+  if (text.size() > LongestCachedText) return metrics_.horizontalAdvance(FromWin1250(text));
+  return InkFor(text).width;
 }
 
 }  // namespace lumo

@@ -1,19 +1,17 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "graph/canvas.h"
+#include "graph/pixel_lines.h"
+#include "graph/text_ink_cache.h"
 
 namespace lumo {
 
@@ -21,15 +19,12 @@ namespace lumo {
 // picture is kept between redraws of the same size, so that a redraw does not fault in fresh
 // memory.
 //
-// Pixels, as a straightforward QPainter would draw them:
+// Pixels:
 // - FillRect fills columns left..right-1 and rows top..bottom-1.
-// - A line of width 1 is QPainter's aliased line with square caps, less its end pixel.
-// - A line of width 2 is QPainter's flat-capped line, its ends moved one pixel forward when it
-//   runs right to left (or bottom to top), so that it too starts on its first point and stops
-//   before its last; a horizontal one covers rows y-1 and y.
+// - Lines are drawn by DrawLinePixels (graph/pixel_lines.h), straight into the image.
 // - TextOut fills the box of the text's advance and the font's height with the brush colour and
-//   draws the text on it in black.
-// Straight lines and texts are written into the image directly, which gives those same pixels.
+//   draws the text on it in black, as QPainter::drawText does. The ink of short texts is kept
+//   as a bit mask, so that a redraw only copies it.
 class QImageCanvas final : public Canvas {
  public:
   // controlSize: the size of the picture control, used when a blank picture is made.
@@ -61,52 +56,32 @@ class QImageCanvas final : public Canvas {
   int TextWidth(std::string_view text) override;
 
  private:
-  // A stretch of text pixels, relative to the text's top-left corner.
-  struct InkRun {
-    int dx = 0;
-    int dy = 0;
-    int length = 0;
-    QRgb color = 0;
-  };
-  struct Label {
-    QString text;
-    int width = 0;
-    bool rendered = false;
-    std::vector<InkRun> ink;
-  };
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
-    }
-  };
-
   bool BeginDrawing();
   void EndDrawing();
-  Label& LabelFor(std::string_view text);
-  void RenderInk(Label& label) const;
+  PixelRows Pixels() const;
+  // The cached ink of a short text, measured and inked on first use.
+  const TextInk& InkFor(std::string_view text);
+  TextInk RenderInk(const QString& text, int width);
+  void DrawTextWithPainter(int x, int y, const QString& text);
   void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
             QRgb color);
-  void SetPixel(std::int64_t x, std::int64_t y, QRgb color);
-  bool DrawStraightLine(QPoint from, QPoint to);
-  void DrawLineWithPainter(QPoint from, QPoint to);
 
   QSize controlSize_;
   QImage image_;
-  QPainter painter_;
   QRgb* pixels_ = nullptr;   // the image's buffer while drawing
   std::int64_t stride_ = 0;  // pixels a row
 
   QFont font_;
+  QFontMetrics metrics_;
   int fontAscent_ = 0;
   int fontHeight_ = 0;
-  std::unordered_map<std::string, Label, TextHash, std::equal_to<>> labels_;
+  TextInkCache inks_;
+  QImage scratch_;  // where a text is drawn once to take its ink
 
   QRgb brush_;
   QRgb pen_;
   int penWidth_ = 1;
   PenStyle penStyle_ = PenStyle::Solid;
-  bool painterPenStale_ = true;
   QPoint current_;
 };
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
-#include <QPen>
+#include <QPainter>
+#include <climits>
+#include <cstdlib>
 
 #include "../graph/graph_fixtures.h"
 #include "graph/redraw_graph.h"
@@ -17,7 +19,7 @@ using testing::Category;
 using testing::Direction;
 using testing::Train;
 
-// The canvas's pixel rules carried out by plain QPainter calls, one painter per call.
+// The canvas's pixel rules carried out one pixel at a time, texts through plain QPainter calls.
 class ReferenceCanvas final : public Canvas {
  public:
   QImage image;
@@ -34,41 +36,40 @@ class ReferenceCanvas final : public Canvas {
   }
   void SetBrushColor(TColor color) override { brush_ = QImageCanvas::ToRgb(color); }
   void FillRect(int left, int top, int right, int bottom) override {
-    if (right <= left || bottom <= top) return;
-    QPainter painter(&image);
-    painter.fillRect(QRect(left, top, right - left, bottom - top), QColor(brush_));
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) Put(x, y, brush_);
+    }
   }
   void SetPenColor(TColor color) override { pen_ = QImageCanvas::ToRgb(color); }
   void SetPenWidth(int width) override { width_ = width; }
   void SetPenStyle(PenStyle style) override { style_ = style; }
   void MoveTo(int x, int y) override { current_ = {x, y}; }
+  // Step i of n = max(|dx|, |dy|) goes i along the longer axis and round(i * minor / n) across,
+  // a half away from the start; dotted: every third step; width w: w pixels across each step.
   void LineTo(int x, int y) override {
     const QPoint from = current_;
-    const QPoint to(x, y);
-    current_ = to;
-    QPen pen{QColor(pen_)};
-    pen.setWidth(width_);
-    pen.setStyle(style_ == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
-    pen.setCapStyle(width_ <= 1 ? Qt::SquareCap : Qt::FlatCap);
-    const bool endInside = image.rect().contains(to);
-    const QRgb endPixel = endInside ? image.pixel(to) : 0;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(pen);
-    if (width_ <= 1) {
-      painter.drawLine(from, to);
-      painter.end();
-      if (endInside) image.setPixel(to, endPixel);
-      return;
+    current_ = {x, y};
+    const long long dx = x - from.x();
+    const long long dy = y - from.y();
+    const bool alongX = std::llabs(dx) >= std::llabs(dy);
+    const long long n = std::max(std::llabs(dx), std::llabs(dy));
+    const long long minor = alongX ? std::llabs(dy) : std::llabs(dx);
+    const int across = alongX ? (dy < 0 ? -1 : 1) : (dx < 0 ? -1 : 1);
+    const int along = alongX ? (dx < 0 ? -1 : 1) : (dy < 0 ? -1 : 1);
+    const int width = std::max(width_, 1);
+    for (long long i = 0; i < n; ++i) {
+      if (style_ == PenStyle::Dot && i % 3 != 0) continue;
+      const long long shift = (2 * i * minor + n) / (2 * n);
+      for (int w = -(width / 2); w <= (width - 1) / 2; ++w) {
+        if (alongX) {
+          Put(static_cast<int>(from.x() + along * i),
+              static_cast<int>(from.y() + across * shift + w), pen_);
+        } else {
+          Put(static_cast<int>(from.x() + across * shift + w),
+              static_cast<int>(from.y() + along * i), pen_);
+        }
+      }
     }
-    const QPoint delta = to - from;
-    QPoint shift;
-    if (std::abs(delta.x()) >= std::abs(delta.y())) {
-      if (delta.x() < 0) shift = {1, 0};
-    } else if (delta.y() < 0) {
-      shift = {0, 1};
-    }
-    painter.drawLine(from + shift, to + shift);
   }
   void TextOut(int x, int y, std::string_view text) override {
     const QString decoded = FromWin1250(text);
@@ -91,6 +92,10 @@ class ReferenceCanvas final : public Canvas {
   int width_ = 1;
   PenStyle style_ = PenStyle::Solid;
   QPoint current_;
+
+  void Put(int x, int y, QRgb color) {
+    if (image.valid(x, y)) image.setPixel(x, y, color);
+  }
 };
 
 ::testing::AssertionResult SamePixels(const QImage& actual, const QImage& expected) {
@@ -138,7 +143,7 @@ Timetable AllLegKinds() {
   return timetable;
 }
 
-TEST(QImageCanvas, DrawsTheGraphExactlyAsPlainQPainterWould) {
+TEST(QImageCanvas, DrawsTheGraphExactlyAsTheReference) {
   const Timetable timetable = AllLegKinds();
   ReferenceCanvas reference;
   RedrawGraph(timetable, reference);
@@ -153,7 +158,7 @@ TEST(QImageCanvas, DrawsTheGraphExactlyAsPlainQPainterWould) {
   EXPECT_TRUE(SamePixels(canvas.Image(), reference.image));
 }
 
-TEST(QImageCanvas, DrawsEveryShortLineAsPlainQPainterWould) {
+TEST(QImageCanvas, DrawsEveryShortLineAsTheReference) {
   QImageCanvas canvas;
   ReferenceCanvas reference;
   for (Canvas* c : std::initializer_list<Canvas*>{&canvas, &reference}) {
@@ -161,8 +166,10 @@ TEST(QImageCanvas, DrawsEveryShortLineAsPlainQPainterWould) {
     c->SetBrushColor(0xFFFFFF);
     c->SetPenColor(0x123456);
   }
-  for (const auto& [width, style] : {std::pair{1, PenStyle::Solid}, std::pair{1, PenStyle::Dot},
-                                     std::pair{2, PenStyle::Solid}}) {
+  for (const auto& [width, style] :
+       {std::pair{1, PenStyle::Solid}, std::pair{1, PenStyle::Dot}, std::pair{2, PenStyle::Solid},
+        std::pair{2, PenStyle::Dot}, std::pair{3, PenStyle::Solid},
+        std::pair{0, PenStyle::Solid}}) {
     for (int dx = -13; dx <= 13; ++dx) {
       for (int dy = -13; dy <= 13; ++dy) {
         for (Canvas* c : std::initializer_list<Canvas*>{&canvas, &reference}) {
@@ -179,6 +186,34 @@ TEST(QImageCanvas, DrawsEveryShortLineAsPlainQPainterWould) {
             << "width " << width << (style == PenStyle::Dot ? " dotted" : " solid") << " to (" << dx
             << ", " << dy << ")";
       }
+    }
+  }
+}
+
+// Lines with ends far outside the picture: only what lies inside is drawn, and quickly.
+TEST(QImageCanvas, ClipsLinesWithFarEnds) {
+  QImageCanvas canvas;
+  canvas.SetSize(50, 40);
+  canvas.SetBrushColor(0xFFFFFF);
+  canvas.FillRect(0, 0, 50, 40);
+  canvas.SetPenColor(0x000000);
+  canvas.MoveTo(-1'000'000'000, -1'000'000'000);
+  canvas.LineTo(1'000'000'000, 1'000'000'000);  // the diagonal x = y
+  canvas.SetPenStyle(PenStyle::Dot);
+  canvas.MoveTo(INT_MIN + 1, 30);  // 1 on, 2 off from x = INT_MIN + 1
+  canvas.LineTo(INT_MAX, 30);
+  canvas.SetPenStyle(PenStyle::Solid);
+  canvas.MoveTo(INT_MIN, INT_MIN);  // misses the picture
+  canvas.LineTo(INT_MAX, INT_MIN + 10);
+  canvas.MoveTo(20, INT_MAX);  // steep, from below: still in column 20 until half-way up
+  canvas.LineTo(21, INT_MIN);
+  canvas.EnsurePicture();
+  const QImage& image = canvas.Image();
+  const long long dotStart = static_cast<long long>(INT_MIN) + 1;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 50; ++x) {
+      const bool black = x == y || x == 20 || (y == 30 && (x - dotStart) % 3 == 0);
+      EXPECT_EQ(image.pixel(x, y) == qRgb(0, 0, 0), black) << x << ", " << y;
     }
   }
 }

@@ -1,0 +1,106 @@
+#include "graph/pixel_lines.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace lumo {
+
+namespace {
+
+__extension__ using Wide = __int128;
+
+constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+
+// The first step i >= 0 whose move across, floor((2 * i * minor + major) / (2 * major)), is at
+// least k.
+std::int64_t FirstStepAcross(std::int64_t k, std::int64_t minor, std::int64_t major) {
+  if (k <= 0) return 0;
+  if (minor == 0) return Never;
+  const Wide needed = Wide{major} * (2 * Wide{k} - 1);
+  const Wide per = 2 * Wide{minor};
+  const Wide step = (needed + per - 1) / per;
+  return step > Never ? Never : static_cast<std::int64_t>(step);
+}
+
+}  // namespace
+
+void DrawLinePixels(const PixelRows& picture, int x0, int y0, int x1, int y1, const LinePen& pen) {
+  const std::int64_t dx = std::int64_t{x1} - x0;
+  const std::int64_t dy = std::int64_t{y1} - y0;
+  if ((dx == 0 && dy == 0) || picture.width <= 0 || picture.height <= 0) return;
+
+  // u runs along the line's longer axis, v across it.
+  const bool alongX = std::abs(dx) >= std::abs(dy);
+  const std::int64_t u0 = alongX ? x0 : y0;
+  const std::int64_t v0 = alongX ? y0 : x0;
+  const std::int64_t du = alongX ? dx : dy;
+  const std::int64_t dv = alongX ? dy : dx;
+  const std::int64_t uStep = du > 0 ? 1 : -1;
+  const std::int64_t vStep = dv >= 0 ? 1 : -1;
+  const std::int64_t major = std::abs(du);
+  const std::int64_t minor = std::abs(dv);
+  const std::int64_t uSize = alongX ? picture.width : picture.height;
+  const std::int64_t vSize = alongX ? picture.height : picture.width;
+  const int width = std::max(pen.width, 1);
+  const std::int64_t before = width / 2;
+  const std::int64_t after = (width - 1) / 2;
+
+  // The steps whose pixels can fall inside the picture.
+  std::int64_t first = 0;
+  std::int64_t last = major - 1;
+  if (uStep > 0) {
+    first = std::max(first, -u0);
+    last = std::min(last, uSize - 1 - u0);
+  } else {
+    first = std::max(first, u0 - (uSize - 1));
+    last = std::min(last, u0);
+  }
+  const std::int64_t vLow = -after;  // the step's own pixel, where the pen still reaches inside
+  const std::int64_t vHigh = vSize - 1 + before;
+  const std::int64_t acrossLow = vStep > 0 ? vLow - v0 : v0 - vHigh;
+  const std::int64_t acrossHigh = vStep > 0 ? vHigh - v0 : v0 - vLow;
+  if (acrossHigh < 0) return;
+  first = std::max(first, FirstStepAcross(acrossLow, minor, major));
+  const std::int64_t beyond = FirstStepAcross(acrossHigh + 1, minor, major);
+  if (beyond != Never) last = std::min(last, beyond - 1);
+  if (pen.dotted) first = (first + 2) / 3 * 3;
+  if (first > last) return;
+
+  std::uint32_t* const pixels = picture.pixels;
+  const std::int64_t stride = picture.stride;
+  const std::uint32_t color = pen.color;
+
+  if (minor == 0 && !pen.dotted && alongX) {
+    const std::int64_t left = uStep > 0 ? u0 + first : u0 - last;
+    for (std::int64_t v = std::max<std::int64_t>(v0 - before, 0);
+         v <= std::min<std::int64_t>(v0 + after, vSize - 1); ++v) {
+      std::fill_n(pixels + v * stride + left, last - first + 1, color);
+    }
+    return;
+  }
+
+  // Step i moves across by q, with 2 * i * minor + major = 2 * major * q + rest.
+  const Wide start = 2 * Wide{first} * minor + major;
+  std::int64_t q = static_cast<std::int64_t>(start / (2 * Wide{major}));
+  std::int64_t rest = static_cast<std::int64_t>(start % (2 * Wide{major}));
+  const std::int64_t stepsEach = pen.dotted ? 3 : 1;
+  const std::int64_t restEach = 2 * minor * stepsEach;
+  const std::int64_t restFull = 2 * major;
+  const std::int64_t uStride = alongX ? 1 : stride;
+  const std::int64_t vStride = alongX ? stride : 1;
+  for (std::int64_t i = first; i <= last; i += stepsEach) {
+    const std::int64_t u = u0 + uStep * i;
+    const std::int64_t v = v0 + vStep * q;
+    const std::int64_t low = std::max<std::int64_t>(v - before, 0);
+    const std::int64_t high = std::min<std::int64_t>(v + after, vSize - 1);
+    for (std::int64_t w = low; w <= high; ++w) pixels[u * uStride + w * vStride] = color;
+    rest += restEach;
+    while (rest >= restFull) {
+      rest -= restFull;
+      ++q;
+    }
+  }
+}
+
+}  // namespace lumo
