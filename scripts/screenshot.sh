@@ -4,6 +4,7 @@
 # Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh xvfb xdotool imagemagick x11-utils).
 # Usage: scripts/screenshot.sh [build folder] [folder for the PNGs]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 build=${1:-build-ui}
 out=${2:-/tmp/lumo-shots}
@@ -11,24 +12,8 @@ program="$build/src/ui/lumo"
 [ -x "$program" ] || { echo "no program at $program: build the lumo target first" >&2; exit 1; }
 mkdir -p "$out"
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-cleanup() {
-  [ -n "${lumo:-}" ] && kill "$lumo" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
-export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-"$program" &
-lumo=$!
-window=$(xdotool search --sync --onlyvisible --name '^Lumo 0\.12v$' | head -1)
-sleep 0.5
+# shellcheck source=lib/lumo-on-virtual-screen.sh
+source "$here/lib/lumo-on-virtual-screen.sh"
 
 shot() { import -window "$window" "$out/$1.png"; echo "$out/$1.png"; }
 # click X Y: a click at window coordinates (no window manager, so they are client coordinates).

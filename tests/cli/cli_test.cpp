@@ -7,9 +7,13 @@
 
 #include "files/working_file.h"
 #include "platform/commands.h"
+#include "support/file_bytes.h"
 
 namespace lumo {
 namespace {
+
+using test::Slurp;
+using test::Spit;
 
 const QString Cli = LUMO_BINARY_DIR "/src/cli/lumo-cli";
 const QString Sample = LUMO_SOURCE_DIR "/examples/wierzbno.rpr";
@@ -30,17 +34,6 @@ CliRun RunCli(const QStringList& args) {
   EXPECT_TRUE(process.waitForFinished(60'000)) << args.join(' ').toStdString();
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QByteArray Slurp(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void Spit(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
 }
 
 class LumoCli : public ::testing::Test {
@@ -64,7 +57,7 @@ TEST_F(LumoCli, MakesEachFileFromTheSampleLikeTheWindowDoes) {
     const CliRun run = RunCli({command, Sample, out});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    EXPECT_EQ(Slurp(out).toStdString(), bytes);
+    EXPECT_EQ(Slurp(out), bytes);
 
     // "-" writes the same bytes to standard output.
     const CliRun toStdout = RunCli({command, Sample, "-"});
@@ -75,10 +68,10 @@ TEST_F(LumoCli, MakesEachFileFromTheSampleLikeTheWindowDoes) {
   const CliRun bmp = RunCli({"bmp", Sample, Path("graph")});
   EXPECT_EQ(bmp.exitCode, 0) << bmp.err.toStdString();
   EXPECT_TRUE(bmp.err.isEmpty()) << bmp.err.toStdString();
-  const QByteArray picture = Slurp(Path("graph"));
-  ASSERT_GT(picture.size(), 54);
-  EXPECT_TRUE(picture.startsWith("BM"));
-  EXPECT_EQ(RunCli({"bmp", Sample, "-"}).out, picture);
+  const std::string picture = Slurp(Path("graph"));
+  ASSERT_GT(picture.size(), 54u);
+  EXPECT_EQ(picture.substr(0, 2), "BM");
+  EXPECT_EQ(RunCli({"bmp", Sample, "-"}).out.toStdString(), picture);
 }
 
 TEST_F(LumoCli, FailuresSayWhyAndLeaveTheOutputAlone) {

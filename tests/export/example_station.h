@@ -6,6 +6,7 @@
 #include "model/conversions.h"
 #include "model/error.h"
 #include "model/records.h"
+#include "support/error_message.h"
 
 namespace lumo::test {
 
@@ -104,17 +105,6 @@ inline Timetable ExampleStation() {
 
   station.Trains = {t3101, t6402, t3120, t3130};
   return station;
-}
-
-// The message of the LumoError an action throws, or "(no error)".
-template <typename Action>
-std::string MessageOf(Action&& action) {
-  try {
-    action();
-  } catch (const LumoError& e) {
-    return e.what();
-  }
-  return "(no error)";
 }
 
 }  // namespace lumo::test

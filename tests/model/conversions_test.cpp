@@ -5,18 +5,12 @@
 #include <cmath>
 
 #include "model/error.h"
+#include "support/error_message.h"
 
 namespace lumo {
 namespace {
 
-std::string MessageOf(auto&& action) {
-  try {
-    action();
-  } catch (const LumoError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using test::MessageOf;
 
 double Ms(int h, int m, int s = 0, int ms = 0) {
   return (h * 3'600'000.0 + m * 60'000.0 + s * 1000.0 + ms) / 86'400'000.0;

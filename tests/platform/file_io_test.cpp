@@ -8,30 +8,15 @@
 #include <QTemporaryDir>
 
 #include "model/error.h"
+#include "support/error_message.h"
+#include "support/file_bytes.h"
 
 namespace lumo {
 namespace {
 
-std::string Slurp(const QString& path) {
-  QFile f(path);
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-  return f.readAll().toStdString();
-}
-
-void Spit(const QString& path, const std::string& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())), qint64(bytes.size()));
-}
-
-std::string MessageOf(auto&& action) {
-  try {
-    action();
-  } catch (const LumoError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using test::MessageOf;
+using test::Slurp;
+using test::Spit;
 
 class FileIo : public ::testing::Test {
  protected:

@@ -14,21 +14,13 @@
 #include "model/error.h"
 #include "platform/bitmap.h"
 #include "platform/commands.h"
+#include "support/file_bytes.h"
 
 namespace lumo {
 namespace {
 
-std::string Slurp(const QString& path) {
-  QFile f(path);
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-  return f.readAll().toStdString();
-}
-
-void Spit(const QString& path, const std::string& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-}
+using test::Slurp;
+using test::Spit;
 
 // A timetable whose files are far larger than the size limit below.
 Timetable LargeTimetable() {

@@ -4,14 +4,12 @@
 #include <QTemporaryDir>
 
 #include "form_fixture.h"
+#include "support/file_bytes.h"
 
 namespace lumo {
 namespace {
 
-QByteArray Slurp(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::Slurp;
 
 using CliAndWindow = FormTest;
 
@@ -35,8 +33,8 @@ TEST_F(CliAndWindow, WriteTheSameGraphBitmapForTheSameFile) {
   ASSERT_TRUE(cli.waitForFinished(60'000));
   ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
 
-  const QByteArray windowBytes = Slurp(fromWindow);
-  ASSERT_GT(windowBytes.size(), 54);
+  const std::string windowBytes = Slurp(fromWindow);
+  ASSERT_GT(windowBytes.size(), 54u);
   EXPECT_TRUE(windowBytes == Slurp(fromCli)) << "the two bitmaps differ";
 }
 
