@@ -11,8 +11,9 @@ namespace lumo {
 
 namespace {
 
-// No timetable file comes near this; it keeps a device such as /dev/zero from eating memory.
-constexpr qint64 MaxReadBytes = qint64(256) << 20;
+// No timetable file comes near this (a hundred thousand trains take 13 MB); it keeps a device
+// such as /dev/zero from eating memory.
+constexpr qint64 MaxReadBytes = qint64(128) << 20;
 constexpr qint64 ReadChunk = qint64(1) << 20;
 constexpr qint64 WriteChunk = qint64(4) << 20;
 

@@ -103,7 +103,7 @@ TEST_F(HostileFiles, FilesBeyondAnyTimetableAreRefused) {
   timetable.Categories.push_back({"kept", "none", "1", "1", "1", 4, 0});
   const Timetable before = timetable;
   // A file too large is refused by its size; a device without end only once the reader's limit
-  // (256 MB) has been read, which takes a few seconds of fresh memory.
+  // (128 MB) has been read, which takes a second or two of fresh memory.
   const std::pair<QString, double> cases[] = {{sparse, MaxSeconds}, {"/dev/zero", 4 * MaxSeconds}};
   for (const auto& [path, limit] : cases) {
     const auto [seconds, message] =
