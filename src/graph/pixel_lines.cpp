@@ -25,9 +25,10 @@ std::int64_t FirstStepAcross(std::int64_t k, std::int64_t minor, std::int64_t ma
 
 }  // namespace
 
-void DrawLinePixels(const PixelRows& picture, int x0, int y0, int x1, int y1, const LinePen& pen) {
-  const std::int64_t dx = std::int64_t{x1} - x0;
-  const std::int64_t dy = std::int64_t{y1} - y0;
+void DrawLinePixels(const PixelRows& picture, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                    std::int64_t y1, const LinePen& pen) {
+  const std::int64_t dx = x1 - x0;
+  const std::int64_t dy = y1 - y0;
   if ((dx == 0 && dy == 0) || picture.width <= 0 || picture.height <= 0) return;
 
   // u runs along the line's longer axis, v across it.
@@ -89,6 +90,22 @@ void DrawLinePixels(const PixelRows& picture, int x0, int y0, int x1, int y1, co
   const std::int64_t restFull = 2 * major;
   const std::int64_t uStride = alongX ? 1 : stride;
   const std::int64_t vStride = alongX ? stride : 1;
+  if (before == 0 && after == 0) {
+    // Every step's pixel lies inside the picture: walk its offset.
+    std::int64_t pixel = (u0 + uStep * first) * uStride + (v0 + vStep * q) * vStride;
+    const std::int64_t along = uStep * uStride * stepsEach;
+    const std::int64_t across = vStep * vStride;
+    for (std::int64_t count = (last - first) / stepsEach + 1; count > 0; --count) {
+      pixels[pixel] = color;
+      pixel += along;
+      rest += restEach;
+      while (rest >= restFull) {
+        rest -= restFull;
+        pixel += across;
+      }
+    }
+    return;
+  }
   for (std::int64_t i = first; i <= last; i += stepsEach) {
     const std::int64_t u = u0 + uStep * i;
     const std::int64_t v = v0 + vStep * q;

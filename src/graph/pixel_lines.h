@@ -27,6 +27,8 @@ struct LinePen {
 // line paints only the steps i = 0, 3, 6, ... (1 on, 2 off from its start). A pen of width w
 // paints at each step w pixels across the line, from w / 2 before the step's pixel to
 // (w - 1) / 2 after it: a horizontal line of width 2 at y covers the rows y - 1 and y.
-void DrawLinePixels(const PixelRows& picture, int x0, int y0, int x1, int y1, const LinePen& pen);
+// Coordinates are kept within +-2^40.
+void DrawLinePixels(const PixelRows& picture, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                    std::int64_t y1, const LinePen& pen);
 
 }  // namespace lumo

@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t EntryOverhead = 96;
 
 std::size_t Cost(std::string_view text, const TextInk& ink) {
-  return EntryOverhead + (text.size() > 15 ? text.size() + 1 : 0) + ink.bits.capacity();
+  return EntryOverhead + (text.size() > 15 ? text.size() + 1 : 0) + ink.bits.size();
 }
 
 }  // namespace
@@ -20,10 +20,14 @@ const TextInk* TextInkCache::Find(std::string_view text) const {
   return found == entries_.end() ? nullptr : &found->second;
 }
 
+bool TextInkCache::AddForgets(std::string_view text, const TextInk& ink) const {
+  return used_ + Cost(text, ink) > budget_;
+}
+
 const TextInk& TextInkCache::Add(std::string_view text, TextInk ink) {
   ink.bits.shrink_to_fit();
   const std::size_t cost = Cost(text, ink);
-  if (used_ + cost > budget_) {
+  if (AddForgets(text, ink)) {
     entries_.clear();
     used_ = 0;
   }

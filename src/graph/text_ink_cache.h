@@ -33,6 +33,8 @@ class TextInkCache {
 
   // Valid until the next Add.
   const TextInk* Find(std::string_view text) const;
+  // Whether adding the text would forget the others first.
+  bool AddForgets(std::string_view text, const TextInk& ink) const;
   const TextInk& Add(std::string_view text, TextInk ink);
   std::size_t BytesUsed() const { return used_; }
   std::size_t Size() const { return entries_.size(); }

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
+#include <limits>
 
 #include "model/error.h"
 #include "platform/codec.h"
@@ -51,10 +51,12 @@ bool QImageCanvas::BeginDrawing() {
   if (image_.isNull()) return false;
   pixels_ = reinterpret_cast<QRgb*>(image_.bits());  // unshares the buffer once
   stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  queue_.Start(Pixels());
   return true;
 }
 
 void QImageCanvas::EndDrawing() {
+  queue_.Draw();
   pixels_ = nullptr;
 }
 
@@ -99,25 +101,9 @@ void QImageCanvas::SetPenStyle(PenStyle style) {
   penStyle_ = style;
 }
 
-void QImageCanvas::Fill(std::int64_t left, std::int64_t top, std::int64_t right,
-                        std::int64_t bottom, QRgb color) {
-  left = std::max<std::int64_t>(left, 0);
-  top = std::max<std::int64_t>(top, 0);
-  right = std::min<std::int64_t>(right, image_.width());
-  bottom = std::min<std::int64_t>(bottom, image_.height());
-  if (left >= right || top >= bottom) return;
-  QRgb* const first = pixels_ + top * stride_ + left;
-  const std::int64_t width = right - left;
-  std::fill_n(first, width, color);
-  // Copying the first row is faster than filling each one.
-  for (std::int64_t y = 1; y < bottom - top; ++y) {
-    std::memcpy(first + y * stride_, first, static_cast<std::size_t>(width) * sizeof(QRgb));
-  }
-}
-
 void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
   if (!BeginDrawing()) return;
-  Fill(left, top, right, bottom, brush_);
+  queue_.Fill(left, top, right, bottom, brush_);
 }
 
 void QImageCanvas::MoveTo(int x, int y) {
@@ -128,8 +114,8 @@ void QImageCanvas::LineTo(int x, int y) {
   const QPoint from = current_;
   current_ = QPoint(x, y);
   if (!BeginDrawing()) return;
-  DrawLinePixels(Pixels(), from.x(), from.y(), x, y,
-                 {.color = pen_, .width = penWidth_, .dotted = penStyle_ == PenStyle::Dot});
+  queue_.Line(from.x(), from.y(), x, y,
+              {.color = pen_, .width = penWidth_, .dotted = penStyle_ == PenStyle::Dot});
 }
 
 // Draws the text once in black on white and keeps the pixels that are not white as a mask.
@@ -185,10 +171,14 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
 const TextInk& QImageCanvas::InkFor(std::string_view text) {
   if (const TextInk* found = inks_.Find(text)) return *found;
   const QString decoded = FromWin1250(text);
-  return inks_.Add(text, RenderInk(decoded, metrics_.horizontalAdvance(decoded)));
+  TextInk ink = RenderInk(decoded, metrics_.horizontalAdvance(decoded));
+  // Queued texts point into the cache.
+  if (inks_.AddForgets(text, ink)) queue_.Draw();
+  return inks_.Add(text, std::move(ink));
 }
 
 void QImageCanvas::DrawTextWithPainter(int x, int y, const QString& text) {
+  queue_.Draw();
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setFont(font_);
@@ -196,19 +186,26 @@ void QImageCanvas::DrawTextWithPainter(int x, int y, const QString& text) {
   painter.drawText(x, y + fontAscent_, text);
 }
 
+void QImageCanvas::FillTextBox(int x, int y, int width) {
+  const auto clamp = [](std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+  };
+  queue_.Fill(x, y, clamp(std::int64_t{x} + width), clamp(std::int64_t{y} + fontHeight_), brush_);
+}
+
 void QImageCanvas::TextOut(int x, int y, std::string_view text) {
   if (!BeginDrawing()) return;
   if (text.size() > LongestCachedText) {
     const QString decoded = FromWin1250(text);
-    Fill(x, y, std::int64_t{x} + metrics_.horizontalAdvance(decoded), std::int64_t{y} + fontHeight_,
-         brush_);
+    FillTextBox(x, y, metrics_.horizontalAdvance(decoded));
     DrawTextWithPainter(x, y, decoded);
     return;
   }
   const TextInk& ink = InkFor(text);
-  Fill(x, y, std::int64_t{x} + ink.width, std::int64_t{y} + fontHeight_, brush_);
+  FillTextBox(x, y, ink.width);
   if (ink.plain) {
-    DrawInk(Pixels(), x, y, ink, BlackPixel);
+    queue_.Ink(x, y, ink, BlackPixel);
   } else {
     DrawTextWithPainter(x, y, FromWin1250(text));
   }

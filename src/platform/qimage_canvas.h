@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "graph/canvas.h"
+#include "graph/drawing_queue.h"
 #include "graph/pixel_lines.h"
 #include "graph/text_ink_cache.h"
 
@@ -22,6 +23,8 @@ namespace lumo {
 // Pixels:
 // - FillRect fills columns left..right-1 and rows top..bottom-1.
 // - Lines are drawn by DrawLinePixels (graph/pixel_lines.h), straight into the image.
+// Drawing is queued and carried out band by band of rows (graph/drawing_queue.h); it is all in
+// the image after EnsurePicture, which ends every redraw, or when the image is asked for.
 // - TextOut fills the box of the text's advance and the font's height with the brush colour and
 //   draws the text on it in black, as QPainter::drawText does. The ink of short texts is kept
 //   as a bit mask, so that a redraw only copies it.
@@ -35,7 +38,10 @@ class QImageCanvas final : public Canvas {
 
   bool HasPicture() const { return !image_.isNull(); }
   // The picture. Copy it only between redraws: a redraw writes into the image's own buffer.
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const {
+    queue_.Draw();
+    return image_;
+  }
 
   // DejaVu Sans at 11 pixels, without antialiasing: the same picture on every screen.
   static QFont GraphFont();
@@ -63,13 +69,14 @@ class QImageCanvas final : public Canvas {
   const TextInk& InkFor(std::string_view text);
   TextInk RenderInk(const QString& text, int width);
   void DrawTextWithPainter(int x, int y, const QString& text);
-  void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-            QRgb color);
-
+  void FillTextBox(int x, int y, int width);
   QSize controlSize_;
   QImage image_;
   QRgb* pixels_ = nullptr;   // the image's buffer while drawing
   std::int64_t stride_ = 0;  // pixels a row
+
+  // Fills, lines and texts wait here until the end of drawing, or until something else is drawn.
+  mutable DrawingQueue queue_;
 
   QFont font_;
   QFontMetrics metrics_;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "graph/pixel_lines.h"
+#include "graph/text_ink_cache.h"
+
+namespace lumo {
+
+// Drawing operations held back and then carried out in bands of rows small enough to stay in
+// the processor's cache: a large picture is then written about once, however many fills, lines
+// and texts cover it. The pixels are those of carrying out the operations one after another.
+class DrawingQueue {
+ public:
+  // Operations beyond this many are carried out at once, which keeps the queue small.
+  static constexpr std::size_t MostOperations = 32768;
+
+  // The picture the operations will be drawn on; forgets what was queued.
+  void Start(const PixelRows& picture);
+  bool Empty() const { return operations_.empty(); }
+
+  void Fill(int left, int top, int right, int bottom, std::uint32_t color);
+  void Line(int x0, int y0, int x1, int y1, const LinePen& pen);
+  // The ink must stay as it is until the queue is drawn.
+  void Ink(int x, int y, const TextInk& ink, std::uint32_t color);
+
+  // Carries out everything queued, in order.
+  void Draw();
+
+ private:
+  enum class Kind : std::uint8_t { Fill, Line, Ink };
+  struct Operation {
+    Kind kind = Kind::Fill;
+    bool dotted = false;
+    int penWidth = 1;
+    std::uint32_t color = 0;
+    int a = 0, b = 0, c = 0, d = 0;  // fill: left, top, right, bottom; line: ends; ink: x, y
+    int top = 0, bottom = 0;         // the rows it touches, bottom excluded
+    const TextInk* ink = nullptr;
+  };
+
+  // Columns left..right-1 of a fill, in the rows of a band.
+  struct Span {
+    int left = 0;
+    int right = 0;
+  };
+
+  void Add(const Operation& operation);
+  void DrawBand(int bandTop, int bandBottom, std::uint32_t first, std::uint32_t end);
+  void FindVisibleSpans(int bandTop, int bandBottom, std::uint32_t first, std::uint32_t end);
+  void DrawInBand(const Operation& operation, int bandTop, int bandBottom) const;
+  void FillInBand(const Operation& operation, Span span, int bandTop, int bandBottom) const;
+
+  PixelRows picture_;
+  std::vector<Operation> operations_;
+  std::vector<std::uint32_t> bandStarts_;  // per band of rows, where its operations begin
+  std::vector<std::uint32_t> byBand_;      // operation numbers, band after band
+  // While a band is drawn: the columns that later fills of all its rows cover, and the parts of
+  // its fills that no later fill covers, the last fill's first.
+  std::vector<Span> covered_;
+  std::vector<std::pair<std::uint32_t, Span>> visible_;
+};
+
+}  // namespace lumo
