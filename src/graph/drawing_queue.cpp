@@ -1,6 +1,7 @@
 #include "graph/drawing_queue.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lumo {
 
@@ -63,9 +64,17 @@ void DrawingQueue::FillInBand(const Operation& operation, Span span, int bandTop
                               int bandBottom) const {
   const int top = std::max(operation.top, bandTop);
   const int bottom = std::min(operation.bottom, bandBottom);
+  const std::uint32_t color = operation.color;
+  // A colour of four equal bytes, such as white, goes through memset, the fastest fill there is.
+  const bool sameBytes = color == (color & 0xFFu) * 0x01010101u;
   for (std::int64_t y = top; y < bottom; ++y) {
     std::uint32_t* const row = picture_.pixels + y * picture_.stride;
-    std::fill(row + span.left, row + span.right, operation.color);
+    if (sameBytes) {
+      std::memset(row + span.left, static_cast<int>(color & 0xFFu),
+                  static_cast<std::size_t>(span.right - span.left) * sizeof(std::uint32_t));
+    } else {
+      std::fill(row + span.left, row + span.right, color);
+    }
   }
 }
 

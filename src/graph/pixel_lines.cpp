@@ -17,6 +17,11 @@ constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
 std::int64_t FirstStepAcross(std::int64_t k, std::int64_t minor, std::int64_t major) {
   if (k <= 0) return 0;
   if (minor == 0) return Never;
+  constexpr std::int64_t Narrow = std::int64_t{1} << 30;  // products of these fit 64 bits
+  if (k < Narrow && major < Narrow) {
+    const std::int64_t per = 2 * minor;
+    return (major * (2 * k - 1) + per - 1) / per;
+  }
   const Wide needed = Wide{major} * (2 * Wide{k} - 1);
   const Wide per = 2 * Wide{minor};
   const Wide step = (needed + per - 1) / per;
@@ -82,9 +87,17 @@ void DrawLinePixels(const PixelRows& picture, std::int64_t x0, std::int64_t y0, 
   }
 
   // Step i moves across by q, with 2 * i * minor + major = 2 * major * q + rest.
-  const Wide start = 2 * Wide{first} * minor + major;
-  std::int64_t q = static_cast<std::int64_t>(start / (2 * Wide{major}));
-  std::int64_t rest = static_cast<std::int64_t>(start % (2 * Wide{major}));
+  std::int64_t q = 0;
+  std::int64_t rest = 0;
+  if (first < (std::int64_t{1} << 30) && major < (std::int64_t{1} << 30)) {
+    const std::int64_t start = 2 * first * minor + major;
+    q = start / (2 * major);
+    rest = start % (2 * major);
+  } else {
+    const Wide start = 2 * Wide{first} * minor + major;
+    q = static_cast<std::int64_t>(start / (2 * Wide{major}));
+    rest = static_cast<std::int64_t>(start % (2 * Wide{major}));
+  }
   const std::int64_t stepsEach = pen.dotted ? 3 : 1;
   const std::int64_t restEach = 2 * minor * stepsEach;
   const std::int64_t restFull = 2 * major;
@@ -95,7 +108,19 @@ void DrawLinePixels(const PixelRows& picture, std::int64_t x0, std::int64_t y0, 
     std::int64_t pixel = (u0 + uStep * first) * uStride + (v0 + vStep * q) * vStride;
     const std::int64_t along = uStep * uStride * stepsEach;
     const std::int64_t across = vStep * vStride;
-    for (std::int64_t count = (last - first) / stepsEach + 1; count > 0; --count) {
+    const std::int64_t count = (last - first) / stepsEach + 1;
+    if (stepsEach == 1) {
+      // At most one move across a step; without a branch, which would guess wrong often.
+      for (std::int64_t n = 0; n < count; ++n) {
+        pixels[pixel] = color;
+        rest += restEach;
+        const std::int64_t over = rest >= restFull ? 1 : 0;
+        rest -= over * restFull;
+        pixel += along + over * across;
+      }
+      return;
+    }
+    for (std::int64_t n = 0; n < count; ++n) {
       pixels[pixel] = color;
       pixel += along;
       rest += restEach;

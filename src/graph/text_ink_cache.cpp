@@ -1,5 +1,6 @@
 #include "graph/text_ink_cache.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace lumo {
@@ -10,7 +11,8 @@ namespace {
 constexpr std::size_t EntryOverhead = 96;
 
 std::size_t Cost(std::string_view text, const TextInk& ink) {
-  return EntryOverhead + (text.size() > 15 ? text.size() + 1 : 0) + ink.bits.size();
+  return EntryOverhead + (text.size() > 15 ? text.size() + 1 : 0) +
+         ink.bits.size() * sizeof(std::uint64_t);
 }
 
 }  // namespace
@@ -37,17 +39,22 @@ const TextInk& TextInkCache::Add(std::string_view text, TextInk ink) {
 
 void DrawInk(const PixelRows& picture, std::int64_t x, std::int64_t y, const TextInk& ink,
              std::uint32_t color) {
-  const int bytesARow = ink.BytesARow();
+  const int wordsARow = ink.WordsARow();
   const std::int64_t left = x + ink.left;
-  for (int row = 0; row < ink.rows; ++row) {
-    const std::int64_t py = y + ink.top + row;
-    if (py < 0 || py >= picture.height) continue;
-    std::uint32_t* const line = picture.pixels + py * picture.stride;
-    const std::uint8_t* const bits = ink.bits.data() + static_cast<std::size_t>(row) * bytesARow;
-    for (int b = 0; b < bytesARow; ++b) {
-      for (unsigned byte = bits[b]; byte != 0; byte &= byte - 1) {
-        const std::int64_t px = left + 8 * b + std::countr_zero(byte);
-        if (px >= 0 && px < picture.width) line[px] = color;
+  const bool allColumns = left >= 0 && left + ink.columns <= picture.width;
+  const int firstRow = static_cast<int>(std::max<std::int64_t>(0, -(y + ink.top)));
+  const int endRow =
+      static_cast<int>(std::clamp<std::int64_t>(picture.height - (y + ink.top), 0, ink.rows));
+  for (int row = firstRow; row < endRow; ++row) {
+    std::uint32_t* const line = picture.pixels + (y + ink.top + row) * picture.stride + left;
+    const std::uint64_t* const bits =
+        ink.bits.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(wordsARow);
+    for (int w = 0; w < wordsARow; ++w) {
+      for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
+        const std::int64_t column = 64 * w + std::countr_zero(word);
+        if (allColumns || (left + column >= 0 && left + column < picture.width)) {
+          line[column] = color;
+        }
       }
     }
   }

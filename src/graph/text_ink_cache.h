@@ -12,7 +12,7 @@
 namespace lumo {
 
 // One-colour ink of a drawn text: the pixels of a box relative to the text's top-left corner,
-// one bit each, rows of (columns + 7) / 8 bytes, the lowest bit of a byte first.
+// one bit each, rows of (columns + 63) / 64 words, the lowest bit of a word first.
 struct TextInk {
   int width = 0;      // the text's advance
   bool plain = true;  // false: the ink is not one colour and has to be drawn some other way
@@ -20,9 +20,9 @@ struct TextInk {
   int top = 0;
   int columns = 0;
   int rows = 0;
-  std::vector<std::uint8_t> bits;
+  std::vector<std::uint64_t> bits;
 
-  int BytesARow() const { return (columns + 7) / 8; }
+  int WordsARow() const { return (columns + 63) / 64; }
 };
 
 // Texts measured and inked once, kept within a number of bytes: when one more does not fit, all

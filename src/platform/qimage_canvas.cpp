@@ -156,13 +156,13 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
   ink.top = top - InkPadding;
   ink.columns = right - left + 1;
   ink.rows = bottom - top + 1;
-  const int bytesARow = ink.BytesARow();
-  ink.bits.assign(static_cast<std::size_t>(bytesARow) * ink.rows, 0);
+  const int wordsARow = ink.WordsARow();
+  ink.bits.assign(static_cast<std::size_t>(wordsARow) * ink.rows, 0);
   for (int y = 0; y < ink.rows; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(top + y)) + left;
-    std::uint8_t* bits = ink.bits.data() + static_cast<std::size_t>(y) * bytesARow;
+    std::uint64_t* bits = ink.bits.data() + static_cast<std::size_t>(y) * wordsARow;
     for (int x = 0; x < ink.columns; ++x) {
-      if (row[x] == BlackPixel) bits[x / 8] |= static_cast<std::uint8_t>(1u << (x % 8));
+      if (row[x] == BlackPixel) bits[x / 64] |= std::uint64_t{1} << (x % 64);
     }
   }
   return ink;
