@@ -24,17 +24,46 @@ void DrawingQueue::Add(const Operation& operation) {
 }
 
 void DrawingQueue::Fill(int left, int top, int right, int bottom, std::uint32_t color) {
-  left = std::max(left, 0);
-  right = std::min(right, picture_.width);
+  FillClipped(left, top, right, bottom, color);
+}
+
+void DrawingQueue::FillClipped(std::int64_t left, std::int64_t top, std::int64_t right,
+                               std::int64_t bottom, std::uint32_t color) {
+  left = std::max<std::int64_t>(left, 0);
+  right = std::min<std::int64_t>(right, picture_.width);
+  top = std::max<std::int64_t>(top, 0);
+  bottom = std::min<std::int64_t>(bottom, picture_.height);
   if (left >= right) return;
-  Operation fill{.kind = Kind::Fill, .color = color, .a = left, .b = top, .c = right, .d = bottom};
-  fill.top = std::max(top, 0);
-  fill.bottom = std::min(bottom, picture_.height);
+  Operation fill{.kind = Kind::Fill,
+                 .color = color,
+                 .a = static_cast<int>(left),
+                 .c = static_cast<int>(right),
+                 .top = static_cast<int>(top),
+                 .bottom = static_cast<int>(bottom)};
   Add(fill);
 }
 
 void DrawingQueue::Line(int x0, int y0, int x1, int y1, const LinePen& pen) {
   if (x0 == x1 && y0 == y1) return;
+  if (!pen.dotted && (x0 == x1 || y0 == y1)) {
+    // The pixels DrawLinePixels gives a solid line along an axis: from its first point up to,
+    // not including, its last, and the pen's width across.
+    const bool horizontal = y0 == y1;
+    const std::int64_t start = horizontal ? x0 : y0;
+    const std::int64_t end = horizontal ? x1 : y1;
+    const std::int64_t low = end > start ? start : end + 1;
+    const std::int64_t high = end > start ? end : start + 1;
+    const int width = std::max(pen.width, 1);
+    const std::int64_t across = horizontal ? y0 : x0;
+    const std::int64_t acrossLow = across - width / 2;
+    const std::int64_t acrossHigh = across + (width - 1) / 2 + 1;
+    if (horizontal) {
+      FillClipped(low, acrossLow, high, acrossHigh, pen.color);
+    } else {
+      FillClipped(acrossLow, low, acrossHigh, high, pen.color);
+    }
+    return;
+  }
   // Rows a thick pen can reach, on either side of the line's own.
   const std::int64_t reach = std::max(pen.width, 1);
   Operation line{.kind = Kind::Line,
@@ -60,23 +89,19 @@ void DrawingQueue::Ink(int x, int y, const TextInk& ink, std::uint32_t color) {
   Add(text);
 }
 
-void DrawingQueue::FillInBand(const Operation& operation, Span span, int bandTop,
-                              int bandBottom) const {
-  const int top = std::max(operation.top, bandTop);
-  const int bottom = std::min(operation.bottom, bandBottom);
-  const std::uint32_t color = operation.color;
+namespace {
+
+void FillSpan(std::uint32_t* row, int left, int right, std::uint32_t color) {
   // A colour of four equal bytes, such as white, goes through memset, the fastest fill there is.
-  const bool sameBytes = color == (color & 0xFFu) * 0x01010101u;
-  for (std::int64_t y = top; y < bottom; ++y) {
-    std::uint32_t* const row = picture_.pixels + y * picture_.stride;
-    if (sameBytes) {
-      std::memset(row + span.left, static_cast<int>(color & 0xFFu),
-                  static_cast<std::size_t>(span.right - span.left) * sizeof(std::uint32_t));
-    } else {
-      std::fill(row + span.left, row + span.right, color);
-    }
+  if (color == (color & 0xFFu) * 0x01010101u) {
+    std::memset(row + left, static_cast<int>(color & 0xFFu),
+                static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
+  } else {
+    std::fill(row + left, row + right, color);
   }
 }
+
+}  // namespace
 
 // Walks the band's operations from the last: what a fill of all the band's rows covers, no
 // earlier fill needs to write, as nothing it fills there can show.
@@ -114,14 +139,30 @@ void DrawingQueue::FindVisibleSpans(int bandTop, int bandBottom, std::uint32_t f
 void DrawingQueue::DrawBand(int bandTop, int bandBottom, std::uint32_t first, std::uint32_t end) {
   FindVisibleSpans(bandTop, bandBottom, first, end);
   auto piece = visible_.rbegin();
-  for (std::uint32_t k = first; k < end; ++k) {
+  for (std::uint32_t k = first; k < end;) {
     const Operation& operation = operations_[byBand_[k]];
     if (operation.kind != Kind::Fill) {
       DrawInBand(operation, bandTop, bandBottom);
+      ++k;
       continue;
     }
-    for (; piece != visible_.rend() && piece->first == k; ++piece) {
-      FillInBand(operation, piece->second, bandTop, bandBottom);
+    // Fills one after another are made row by row, each row from left to right in their order,
+    // so that memory is written in sequence.
+    fillRun_.clear();
+    for (; k < end && operations_[byBand_[k]].kind == Kind::Fill; ++k) {
+      const Operation& fill = operations_[byBand_[k]];
+      for (; piece != visible_.rend() && piece->first == k; ++piece) {
+        fillRun_.push_back({piece->second, std::max(fill.top, bandTop),
+                            std::min(fill.bottom, bandBottom), fill.color});
+      }
+    }
+    for (std::int64_t y = bandTop; y < bandBottom; ++y) {
+      std::uint32_t* const row = picture_.pixels + y * picture_.stride;
+      for (const FillPiece& fill : fillRun_) {
+        if (y >= fill.top && y < fill.bottom) {
+          FillSpan(row, fill.span.left, fill.span.right, fill.color);
+        }
+      }
     }
   }
 }
@@ -131,7 +172,10 @@ void DrawingQueue::DrawInBand(const Operation& operation, int bandTop, int bandB
                        bandBottom - bandTop};
   switch (operation.kind) {
     case Kind::Fill:
-      FillInBand(operation, {operation.a, operation.c}, bandTop, bandBottom);
+      for (std::int64_t y = std::max(operation.top, bandTop);
+           y < std::min(operation.bottom, bandBottom); ++y) {
+        FillSpan(picture_.pixels + y * picture_.stride, operation.a, operation.c, operation.color);
+      }
       break;
     case Kind::Line: {
       // The rule of a line does not change when the line and the picture move together.

@@ -36,7 +36,7 @@ class DrawingQueue {
     bool dotted = false;
     int penWidth = 1;
     std::uint32_t color = 0;
-    int a = 0, b = 0, c = 0, d = 0;  // fill: left, top, right, bottom; line: ends; ink: x, y
+    int a = 0, b = 0, c = 0, d = 0;  // fill: left, -, right, -; line: its ends; ink: x, y
     int top = 0, bottom = 0;         // the rows it touches, bottom excluded
     const TextInk* ink = nullptr;
   };
@@ -48,10 +48,11 @@ class DrawingQueue {
   };
 
   void Add(const Operation& operation);
+  void FillClipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                   std::uint32_t color);
   void DrawBand(int bandTop, int bandBottom, std::uint32_t first, std::uint32_t end);
   void FindVisibleSpans(int bandTop, int bandBottom, std::uint32_t first, std::uint32_t end);
   void DrawInBand(const Operation& operation, int bandTop, int bandBottom) const;
-  void FillInBand(const Operation& operation, Span span, int bandTop, int bandBottom) const;
 
   PixelRows picture_;
   std::vector<Operation> operations_;
@@ -61,6 +62,13 @@ class DrawingQueue {
   // its fills that no later fill covers, the last fill's first.
   std::vector<Span> covered_;
   std::vector<std::pair<std::uint32_t, Span>> visible_;
+  struct FillPiece {
+    Span span;
+    int top = 0;
+    int bottom = 0;
+    std::uint32_t color = 0;
+  };
+  std::vector<FillPiece> fillRun_;
 };
 
 }  // namespace lumo
