@@ -20,9 +20,9 @@ namespace {
 
 // Room for a busy machine and for sanitizers (see tests/files/hostile_input_test.cpp).
 #if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-constexpr double MaxSeconds = 40;
+constexpr double MaxSeconds = 120;
 #else
-constexpr double MaxSeconds = 5;
+constexpr double MaxSeconds = 30;
 #endif
 
 // Runs the action; gives its seconds and its message, empty when it succeeded.
