@@ -149,14 +149,18 @@ void DrawingQueue::DrawBand(int bandTop, int bandBottom, std::uint32_t first, st
     // Fills one after another are made row by row, each row from left to right in their order,
     // so that memory is written in sequence.
     fillRun_.clear();
+    int runTop = bandBottom;
+    int runBottom = bandTop;
     for (; k < end && operations_[byBand_[k]].kind == Kind::Fill; ++k) {
       const Operation& fill = operations_[byBand_[k]];
       for (; piece != visible_.rend() && piece->first == k; ++piece) {
         fillRun_.push_back({piece->second, std::max(fill.top, bandTop),
                             std::min(fill.bottom, bandBottom), fill.color});
+        runTop = std::min(runTop, fillRun_.back().top);
+        runBottom = std::max(runBottom, fillRun_.back().bottom);
       }
     }
-    for (std::int64_t y = bandTop; y < bandBottom; ++y) {
+    for (std::int64_t y = runTop; y < runBottom; ++y) {
       std::uint32_t* const row = picture_.pixels + y * picture_.stride;
       for (const FillPiece& fill : fillRun_) {
         if (y >= fill.top && y < fill.bottom) {

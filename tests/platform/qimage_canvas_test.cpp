@@ -9,6 +9,7 @@
 
 #include "../graph/graph_fixtures.h"
 #include "graph/redraw_graph.h"
+#include "model/conversions.h"
 #include "model/error.h"
 #include "platform/codec.h"
 
@@ -188,6 +189,43 @@ TEST(QImageCanvas, DrawsEveryShortLineAsTheReference) {
       }
     }
   }
+}
+
+TEST(QImageCanvas, DrawsTextsCutByThePictureEdgesAsTheReference) {
+  QImageCanvas canvas;
+  ReferenceCanvas reference;
+  for (Canvas* c : std::initializer_list<Canvas*>{&canvas, &reference}) {
+    c->SetSize(60, 30);
+    c->SetBrushColor(0x00FFFF);
+    c->FillRect(0, 0, 60, 30);
+    c->SetBrushColor(0xFFFFFF);
+    for (const auto& [x, y] : {std::pair{-9, -6}, std::pair{45, 22}, std::pair{-4, 20},
+                               std::pair{50, -3}, std::pair{20, 8}}) {
+      c->TextOut(x, y,
+                 "\xA3\xF3"
+                 "d\x9F 3101");
+    }
+    c->TextOut(-1000, 5, "");
+  }
+  canvas.EnsurePicture();
+  EXPECT_TRUE(SamePixels(canvas.Image(), reference.image));
+}
+
+// More labels than the canvas keeps the ink of, and more drawing than it queues at once.
+TEST(QImageCanvas, DrawsAGraphOfManyLabelsAsTheReference) {
+  Timetable timetable;
+  timetable.Categories = {Category("Os", 0x0000FF)};
+  timetable.Directions = {Direction("A", true, 2, "10", "4"), Direction("B", false, 1, "6")};
+  for (int i = 0; i < 16000; ++i) {
+    const std::string time = FormatClock(static_cast<float>(i % 1440) / 1440.0f);
+    timetable.Trains.push_back(Train(std::to_string(100000 + i), i % 2 ? "A" : "B",
+                                     i % 3 ? "A" : "B", time.c_str(), time.c_str(), "Os"));
+  }
+  ReferenceCanvas reference;
+  RedrawGraph(timetable, reference);
+  QImageCanvas canvas;
+  RedrawGraph(timetable, canvas);
+  EXPECT_TRUE(SamePixels(canvas.Image(), reference.image));
 }
 
 // Lines with ends far outside the picture: only what lies inside is drawn, and quickly.
