@@ -1,6 +1,7 @@
 #include "graph/drawing_queue.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace lumo {
@@ -8,7 +9,7 @@ namespace lumo {
 namespace {
 
 // A band of rows of about this size stays in a second-level cache.
-constexpr std::int64_t BandBytes = 256 * 1024;
+constexpr std::int64_t BandBytes = 384 * 1024;
 
 }  // namespace
 
@@ -113,11 +114,13 @@ void DrawingQueue::FindVisibleSpans(int bandTop, int bandBottom, std::uint32_t f
     const Operation& operation = operations_[byBand_[k]];
     if (operation.kind != Kind::Fill) continue;
     int left = operation.a;
-    for (const Span& span : covered_) {  // sorted, apart from each other
-      if (span.right <= left) continue;
-      if (span.left >= operation.c) break;
-      if (span.left > left) visible_.push_back({k, {left, span.left}});
-      left = std::max(left, span.right);
+    // covered_ is sorted, its spans apart from each other.
+    const auto from = std::upper_bound(covered_.begin(), covered_.end(), left,
+                                       [](int x, const Span& span) { return x < span.right; });
+    for (auto span = from; span != covered_.end(); ++span) {
+      if (span->left >= operation.c) break;
+      if (span->left > left) visible_.push_back({k, {left, span->left}});
+      left = std::max(left, span->right);
     }
     if (left < operation.c) visible_.push_back({k, {left, operation.c}});
 
@@ -200,13 +203,18 @@ void DrawingQueue::DrawInBand(const Operation& operation, int bandTop, int bandB
 void DrawingQueue::Draw() {
   if (operations_.empty()) return;
   const std::int64_t rowBytes = std::max<std::int64_t>(picture_.stride, 1) * 4;
-  const int bandRows = static_cast<int>(std::max<std::int64_t>(1, BandBytes / rowBytes));
+  // A power of two, so that finding an operation's bands is a shift.
+  const int bandShift =
+      std::bit_width(static_cast<std::uint64_t>(std::max<std::int64_t>(1, BandBytes / rowBytes))) -
+      1;
+  const int bandRows = 1 << bandShift;
   const int bands = (picture_.height + bandRows - 1) / bandRows;
 
   // Each operation listed under every band it touches, in the order queued.
   bandStarts_.assign(static_cast<std::size_t>(bands) + 1, 0);
   for (const Operation& operation : operations_) {
-    for (int band = operation.top / bandRows; band <= (operation.bottom - 1) / bandRows; ++band) {
+    for (int band = operation.top >> bandShift; band <= (operation.bottom - 1) >> bandShift;
+         ++band) {
       ++bandStarts_[static_cast<std::size_t>(band) + 1];
     }
   }
@@ -217,7 +225,8 @@ void DrawingQueue::Draw() {
   std::vector<std::uint32_t> next(bandStarts_.begin(), bandStarts_.end() - 1);
   for (std::uint32_t i = 0; i < operations_.size(); ++i) {
     const Operation& operation = operations_[i];
-    for (int band = operation.top / bandRows; band <= (operation.bottom - 1) / bandRows; ++band) {
+    for (int band = operation.top >> bandShift; band <= (operation.bottom - 1) >> bandShift;
+         ++band) {
       byBand_[next[static_cast<std::size_t>(band)]++] = i;
     }
   }

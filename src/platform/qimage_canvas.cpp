@@ -169,12 +169,19 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
 }
 
 const TextInk& QImageCanvas::InkFor(std::string_view text) {
-  if (const TextInk* found = inks_.Find(text)) return *found;
-  const QString decoded = FromWin1250(text);
-  TextInk ink = RenderInk(decoded, metrics_.horizontalAdvance(decoded));
-  // Queued texts point into the cache.
-  if (inks_.AddForgets(text, ink)) queue_.Draw();
-  return inks_.Add(text, std::move(ink));
+  // A label is measured, then drawn: the second time it is the last text asked for.
+  if (lastInk_ != nullptr && text == lastText_) return *lastInk_;
+  const TextInk* ink = inks_.Find(text);
+  if (ink == nullptr) {
+    const QString decoded = FromWin1250(text);
+    TextInk made = RenderInk(decoded, metrics_.horizontalAdvance(decoded));
+    // Queued texts point into the cache.
+    if (inks_.AddForgets(text, made)) queue_.Draw();
+    ink = &inks_.Add(text, std::move(made));
+  }
+  lastText_.assign(text);
+  lastInk_ = ink;
+  return *ink;
 }
 
 void QImageCanvas::DrawTextWithPainter(int x, int y, const QString& text) {

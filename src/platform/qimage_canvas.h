@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "graph/canvas.h"
@@ -83,7 +84,9 @@ class QImageCanvas final : public Canvas {
   int fontAscent_ = 0;
   int fontHeight_ = 0;
   TextInkCache inks_;
-  QImage scratch_;  // where a text is drawn once to take its ink
+  std::string lastText_;
+  const TextInk* lastInk_ = nullptr;  // of lastText_, in inks_
+  QImage scratch_;                    // where a text is drawn once to take its ink
 
   QRgb brush_;
   QRgb pen_;
