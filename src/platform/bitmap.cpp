@@ -72,7 +72,20 @@ void EncodeInPieces(const QImage& source, Write write) {
       const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
       char* row = out + rows * rowBytes;
       int x = 0;
-      // Four pixels (blue, green, red, unused, in memory) make three words of blue, green, red.
+      // Eight pixels (blue, green, red, unused, in memory) make three 64-bit words of blue,
+      // green, red: each pair of pixels is first squeezed into 48 bits.
+      for (; x + 8 <= width; x += 8) {
+        std::uint64_t pairs[4];
+        std::memcpy(pairs, pixel + x, sizeof pairs);
+        for (std::uint64_t& pair : pairs) {
+          pair = (pair & 0xFFFFFFu) | ((pair >> 8) & 0xFFFFFF000000u);
+        }
+        const std::uint64_t words[3] = {pairs[0] | (pairs[1] << 48),
+                                        (pairs[1] >> 16) | (pairs[2] << 32),
+                                        (pairs[2] >> 32) | (pairs[3] << 16)};
+        std::memcpy(row + 3 * x, words, sizeof words);
+      }
+      // Four pixels make three 32-bit words.
       for (; x + 4 <= width; x += 4) {
         const std::uint32_t p0 = pixel[x], p1 = pixel[x + 1], p2 = pixel[x + 2], p3 = pixel[x + 3];
         const std::uint32_t words[3] = {(p0 & 0xFFFFFFu) | (p1 << 24),

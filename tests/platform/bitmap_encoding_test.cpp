@@ -27,9 +27,10 @@ TEST(EncodeBitmap, GivesTheBytesOfQtsBitmapWriter) {
     QImage::Format format;
   };
   for (const Case c : {Case{1, 1, QImage::Format_RGB32}, Case{2, 3, QImage::Format_RGB32},
-                       Case{5, 7, QImage::Format_RGB32}, Case{137, 129, QImage::Format_RGB32},
-                       Case{21846, 2, QImage::Format_RGB32}, Case{700, 40, QImage::Format_RGB32},
-                       Case{9, 4, QImage::Format_ARGB32}, Case{9, 4, QImage::Format_RGB888}}) {
+                       Case{5, 7, QImage::Format_RGB32}, Case{13, 2, QImage::Format_RGB32},
+                       Case{137, 129, QImage::Format_RGB32}, Case{21846, 2, QImage::Format_RGB32},
+                       Case{700, 40, QImage::Format_RGB32}, Case{9, 4, QImage::Format_ARGB32},
+                       Case{9, 4, QImage::Format_RGB888}}) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " format " << c.format);
     QImage picture(c.width, c.height, c.format);
     for (int y = 0; y < c.height; ++y) {
