@@ -12,19 +12,12 @@
 #include "files/working_file.h"
 #include "model/error.h"
 #include "model/text_lines.h"
+#include "support/time_bound.h"
 
 namespace lumo {
 namespace {
 
-// An optimised build needs a second or two for the largest file, most of it spent touching fresh
-// memory for the records; the bound leaves room for a machine busy with other tests (ctest runs
-// them side by side), and sanitizers and debug code run many times slower. What it catches is
-// work that grows faster than the file.
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-constexpr double MaxSeconds = 120;
-#else
-constexpr double MaxSeconds = 30;
-#endif
+using test::MaxSeconds;
 
 struct Outcome {
   Timetable timetable;

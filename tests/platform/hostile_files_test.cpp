@@ -14,16 +14,12 @@
 #include "platform/commands.h"
 #include "platform/file_io.h"
 #include "platform/qimage_canvas.h"
+#include "support/time_bound.h"
 
 namespace lumo {
 namespace {
 
-// Room for a busy machine and for sanitizers (see tests/files/hostile_input_test.cpp).
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-constexpr double MaxSeconds = 120;
-#else
-constexpr double MaxSeconds = 30;
-#endif
+using test::MaxSeconds;
 
 // Runs the action; gives its seconds and its message, empty when it succeeded.
 template <typename Action>
