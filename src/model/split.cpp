@@ -35,20 +35,33 @@ void Split(std::string_view text, char separator, std::vector<std::string_view>&
 #if defined(__SSE2__)
 constexpr std::size_t Window = 64;
 
-// One bit for each of the 64 bytes at p that is the separator.
-std::uint64_t SeparatorBits(const char* p, char separator) {
+// Bits for the 64 bytes at p: which are the separator, and whether any is a quote.
+struct WindowBits {
+  std::uint64_t separators = 0;
+  bool quote = false;
+};
+
+WindowBits ScanWindow(const char* p, char separator) {
   const __m128i wanted = _mm_set1_epi8(separator);
-  std::uint64_t bits = 0;
+  const __m128i apostrophe = _mm_set1_epi8('\'');
+  const __m128i quotation = _mm_set1_epi8('"');
+  WindowBits bits;
+  __m128i quotes = _mm_setzero_si128();
   for (int part = 0; part < 4; ++part) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
     const auto mask = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
-    bits |= std::uint64_t{mask} << (16 * part);
+    bits.separators |= std::uint64_t{mask} << (16 * part);
+    quotes = _mm_or_si128(
+        quotes, _mm_or_si128(_mm_cmpeq_epi8(bytes, apostrophe), _mm_cmpeq_epi8(bytes, quotation)));
   }
+  bits.quote = _mm_movemask_epi8(quotes) != 0;
   return bits;
 }
 
-// Split<false> sixty-four bytes at a time: pieces are the runs of clear bits.
-void SplitPlainWide(std::string_view text, char separator, std::vector<std::string_view>& pieces) {
+// Split<false> sixty-four bytes at a time, the pieces being the runs of clear bits. Gives up,
+// returning false, at the first quote, where the quoting would change the pieces.
+bool SplitUnquotedWide(std::string_view text, char separator,
+                       std::vector<std::string_view>& pieces) {
   pieces.clear();
   const std::size_t n = text.size();
   bool inPiece = false;
@@ -61,7 +74,9 @@ void SplitPlainWide(std::string_view text, char separator, std::vector<std::stri
       std::memcpy(tail, p, n - base);
       p = tail;
     }
-    const std::uint64_t separators = SeparatorBits(p, separator);
+    const WindowBits bits = ScanWindow(p, separator);
+    if (bits.quote) return false;
+    const std::uint64_t separators = bits.separators;
     for (unsigned pos = 0; pos < Window;) {
       const std::uint64_t next = (inPiece ? separators : ~separators) >> pos;
       if (next == 0) break;
@@ -75,6 +90,7 @@ void SplitPlainWide(std::string_view text, char separator, std::vector<std::stri
     }
   }
   if (inPiece) pieces.push_back(text.substr(start));
+  return true;
 }
 #endif
 
@@ -83,12 +99,7 @@ void SplitPlainWide(std::string_view text, char separator, std::vector<std::stri
 void SplitText(std::string_view text, char separator, std::vector<std::string_view>& pieces) {
 #if defined(__SSE2__)
   // Most texts hold no quote, and then the quoting changes nothing.
-  if (separator != '\'' && separator != '"' && !text.empty() &&
-      std::memchr(text.data(), '\'', text.size()) == nullptr &&
-      std::memchr(text.data(), '"', text.size()) == nullptr) {
-    SplitPlainWide(text, separator, pieces);
-    return;
-  }
+  if (separator != '\'' && separator != '"' && SplitUnquotedWide(text, separator, pieces)) return;
 #endif
   Split<true>(text, separator, pieces);
 }

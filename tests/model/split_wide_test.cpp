@@ -44,5 +44,20 @@ TEST(SplitText, TextsWithoutQuotesGiveThePiecesOfThePlainSplit) {
   }
 }
 
+// A quote found only after some 64-byte steps have already been cut still quotes: the pieces
+// cut before it are dropped and the whole text is split again.
+TEST(SplitText, AQuoteFoundLateStillQuotesTheRestOfTheText) {
+  const std::string head = std::string(70, 'a') + " " + std::string(70, 'b') + " ";
+  std::vector<std::string_view> pieces;
+  for (const char quote : {'\'', '"'}) {
+    const std::string text = head + "c" + quote + "d e" + quote + " f";
+    SplitText(text, ' ', pieces);
+    const std::string quoted = std::string("c") + quote + "d e" + quote;
+    EXPECT_EQ(pieces,
+              (std::vector<std::string_view>{std::string_view(text).substr(0, 70),
+                                             std::string_view(text).substr(71, 70), quoted, "f"}));
+  }
+}
+
 }  // namespace
 }  // namespace lumo
