@@ -65,6 +65,7 @@ bool SplitUnquotedWide(std::string_view text, char separator,
   pieces.clear();
   const std::size_t n = text.size();
   bool inPiece = false;
+  bool afterSeparator = true;  // the start of the text cuts as a separator would
   std::size_t start = 0;
   char tail[Window];
   for (std::size_t base = 0; base < n; base += Window) {
@@ -76,17 +77,27 @@ bool SplitUnquotedWide(std::string_view text, char separator,
     }
     const WindowBits bits = ScanWindow(p, separator);
     if (bits.quote) return false;
+    // A piece starts at a byte that follows a separator and ends at a separator that follows
+    // a byte of a piece; starts and ends alternate, so they pair up without a test per byte.
     const std::uint64_t separators = bits.separators;
-    for (unsigned pos = 0; pos < Window;) {
-      const std::uint64_t next = (inPiece ? separators : ~separators) >> pos;
-      if (next == 0) break;
-      pos += static_cast<unsigned>(std::countr_zero(next));
-      if (inPiece) {
-        pieces.push_back(text.substr(start, base + pos - start));
-      } else {
-        start = base + pos;
+    const std::uint64_t before = (separators << 1) | (afterSeparator ? 1 : 0);
+    std::uint64_t starts = ~separators & before;
+    std::uint64_t ends = separators & ~before;
+    afterSeparator = (separators >> (Window - 1)) != 0;
+    if (inPiece && ends != 0) {
+      pieces.push_back(text.substr(start, base + std::countr_zero(ends) - start));
+      ends &= ends - 1;
+      inPiece = false;
+    }
+    while (starts != 0) {
+      start = base + static_cast<unsigned>(std::countr_zero(starts));
+      starts &= starts - 1;
+      if (ends == 0) {
+        inPiece = true;
+        break;
       }
-      inPiece = !inPiece;
+      pieces.push_back(text.substr(start, base + std::countr_zero(ends) - start));
+      ends &= ends - 1;
     }
   }
   if (inPiece) pieces.push_back(text.substr(start));
