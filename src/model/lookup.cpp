@@ -23,13 +23,23 @@ void AbbrevIndex::BuildTable() {
 
 RunTimeList::RunTimeList(std::string_view text) {
   SplitText(text, ',', pieces_);
+  minutes_.reserve(pieces_.size());
+  for (const std::string_view piece : pieces_) {
+    try {
+      minutes_.emplace_back(ParseInteger(piece));
+    } catch (const LumoError&) {
+      minutes_.emplace_back();  // fails only when asked for, as the lookup of that position
+    }
+  }
 }
 
 std::int32_t RunTimeList::Minutes(std::int64_t position) const {
   if (position < 0 || position >= static_cast<std::int64_t>(pieces_.size())) {
     throw LumoError(ListIndexMessage(position));
   }
-  return ParseInteger(pieces_[static_cast<std::size_t>(position)]);
+  const std::size_t at = static_cast<std::size_t>(position);
+  if (minutes_[at]) return *minutes_[at];
+  return ParseInteger(pieces_[at]);
 }
 
 }  // namespace lumo

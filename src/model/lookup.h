@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,7 +50,7 @@ class AbbrevIndex {
   std::size_t mask_ = 0;
 };
 
-// A run-time list ("12,,20"): whole minutes per category position, split once.
+// A run-time list ("12,,20"): whole minutes per category position, split and read once.
 class RunTimeList {
  public:
   explicit RunTimeList(std::string_view text);
@@ -61,6 +62,7 @@ class RunTimeList {
 
  private:
   std::vector<std::string_view> pieces_;
+  std::vector<std::optional<std::int32_t>> minutes_;  // none where the piece is no whole number
 };
 
 }  // namespace lumo
