@@ -70,7 +70,7 @@ void Export(benchmark::State& state, const char* name, const char* floor, Statio
   TimeEachRun(
       state, name,
       [&] {
-        const std::string bytes = SimulatorFileBytes(station);
+        const std::string bytes = SimulatorTimetableBytes(station);
         benchmark::DoNotOptimize(bytes.data());
         size = bytes.size();
       },

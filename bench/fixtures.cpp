@@ -1,4 +1,5 @@
 #include "fixtures.h"
+#include "export/simulator_timetable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,7 +114,7 @@ QString Fixtures::SimulatorFile(const StationShape& shape) {
   QString& path = simulatorFiles_[shape.trains];
   if (path.isEmpty()) {
     path = PathFor(QStringLiteral("station-%1.roz").arg(shape.trains));
-    WriteFileAtomically(path, SimulatorFileBytes(Station(shape)));
+    WriteFileAtomically(path, SimulatorTimetableBytes(Station(shape)));
   }
   return path;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/simulator_timetable.h"
 #include "files/working_file.h"
 #include "graph/redraw_graph.h"
 #include "model/error.h"
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     lumo::LoadTimetableFile(input, timetable);
     std::string bytes;
     if (command == "roz") {
-      bytes = lumo::SimulatorFileBytes(timetable);
+      bytes = lumo::SimulatorTimetableBytes(timetable);
     } else if (command == "rpr") {
       bytes = lumo::WorkingFileBytes(timetable);
     } else {

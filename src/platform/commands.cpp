@@ -25,12 +25,8 @@ void SaveTimetableFile(const QString& path, const Timetable& timetable) {
   WriteFileAtomically(path, WorkingFileBytes(timetable));
 }
 
-std::string SimulatorFileBytes(const Timetable& timetable) {
-  return SimulatorTimetableBytes(timetable);
-}
-
 void ExportSimulatorFile(const QString& path, const Timetable& timetable) {
-  WriteFileAtomically(path, SimulatorFileBytes(timetable));
+  WriteFileAtomically(path, SimulatorTimetableBytes(timetable));
 }
 
 }  // namespace lumo

@@ -20,9 +20,6 @@ void LoadTimetableFile(const QString& path, Timetable& timetable);
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable);
 
-// The bytes of the simulator timetable file, every line ended by CR LF.
-std::string SimulatorFileBytes(const Timetable& timetable);
-
 // Builds the whole simulator timetable before the file is touched: a failure writes nothing.
 void ExportSimulatorFile(const QString& path, const Timetable& timetable);
 

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "export/simulator_timetable.h"
 #include "files/working_file.h"
 #include "platform/commands.h"
 #include "support/file_bytes.h"
@@ -48,7 +49,7 @@ TEST_F(LumoCli, MakesEachFileFromTheSampleLikeTheWindowDoes) {
   ASSERT_GT(loaded.Trains.size(), 20u);
 
   const std::pair<QString, std::string> expected[] = {
-      {"roz", SimulatorFileBytes(loaded)},
+      {"roz", SimulatorTimetableBytes(loaded)},
       {"rpr", WorkingFileBytes(loaded)},
   };
   for (const auto& [command, bytes] : expected) {

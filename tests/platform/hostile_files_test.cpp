@@ -177,7 +177,7 @@ TEST_F(HostileFiles, TenMegabyteTextsAreDrawnAndExportedInTime) {
 
   std::string file;
   const auto [build, buildError] =
-      Timed("export, 10 MB texts", [&] { file = SimulatorFileBytes(timetable); });
+      Timed("export, 10 MB texts", [&] { file = SimulatorTimetableBytes(timetable); });
   EXPECT_EQ(buildError, "");
   EXPECT_GT(file.size(), 3 * huge.size());
   EXPECT_LT(build, MaxSeconds);
