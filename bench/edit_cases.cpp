@@ -1,16 +1,11 @@
 // "Dodaj" of one train in the real window, up to the picture being ready to paint.
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <stdexcept>
 
 #include "case_names.h"
 #include "fixtures.h"
-#include "model/conversions.h"
-#include "model/fields.h"
-#include "platform/codec.h"
 #include "samples.h"
 #include "ui/form1.h"
 
@@ -25,38 +20,11 @@ Widget& Find(TForm1& form, const char* name) {
   return *widget;
 }
 
-// Types the train into the train panel, as the planner would before pressing "Dodaj".
-void FillTrainPanel(TForm1& form, const TTrain& train) {
-  const auto text = [&](const char* edit, const std::string& stored) {
-    Find<QLineEdit>(form, edit).setText(FromWin1250(DecodeField(stored)));
-  };
-  text("Edit12", train.From);
-  text("Edit13", train.To);
-  text("Edit14", train.Days);
-  Find<QLineEdit>(form, "Edit15").setText(FromWin1250(FormatClock(train.Arrival)));
-  Find<QLineEdit>(form, "Edit16").setText(FromWin1250(FormatClock(train.Departure)));
-  text("Edit17", train.PrevNumber);
-  text("Edit18", train.Interval);
-  text("Edit19", train.CatAbbrev);
-  text("Edit20", train.TrainKind);
-  text("Edit21", train.Number);
-  text("Edit22", train.Track);
-  text("Edit23", train.Relation);
-  text("Edit24", train.DepCatAbbrev);
-  text("Edit25", train.DepKind);
-  text("Edit26", train.DepNumber);
-  text("Edit27", train.DepTrack);
-  text("Edit28", train.DepRelation);
-  text("Edit29", train.Composition);
-  Find<QCheckBox>(form, "CheckBox1").setChecked(train.EndsRun);
-  Find<QCheckBox>(form, "CheckBox2").setChecked(train.FromSiding);
-  Find<QCheckBox>(form, "CheckBox3").setChecked(train.ToSiding);
-}
-
 void Edit(benchmark::State& state, const char* name, const char* floor, StationShape shape) {
   Fixtures& fixtures = Fixtures::Get();
   TForm1& form = fixtures.Form(shape);
-  FillTrainPanel(form, GeneratedTrain(shape, 1));
+  // The panel holds the train, as after the planner typed it, before "Dodaj" is pressed.
+  form.TrainToPanel(GeneratedTrain(shape, 1));
   QPushButton& add = Find<QPushButton>(form, "Button9");
   QPushButton& remove = Find<QPushButton>(form, "Button12");
   QListWidget& trains = Find<QListWidget>(form, "ListBox3");
