@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,10 +13,10 @@
 #include "files/working_file.h"
 #include "graph/redraw_graph.h"
 #include "model/error.h"
-#include "platform/bitmap.h"
 #include "platform/codec.h"
 #include "platform/commands.h"
 #include "platform/file_io.h"
+#include "platform/graph_file.h"
 #include "platform/qimage_canvas.h"
 
 namespace {
@@ -29,6 +30,9 @@ constexpr std::string_view Usage =
     "Wczytuje roboczy plik rozkładu tak jak przycisk \"Wczytaj rozkład\" i zapisuje:\n"
     "  roz   rozkład jazdy dla symulatora, jak \"Eksport do sym.\"\n"
     "  bmp   wykres ruchu jako bitmapę, jak \"Zapisz wykres\"\n"
+    "  png   wykres ruchu jako obraz PNG (te same piksele co bitmapa)\n"
+    "  svg   wykres ruchu jako grafikę wektorową SVG\n"
+    "  pdf   wykres ruchu jako dokument PDF do druku (A4 poziomo, dwie godziny na stronę)\n"
     "  rpr   roboczy plik rozkładu w zwykłej zapisanej postaci, jak \"Zapisz rozkład\"\n"
     "\n"
     "WYJŚCIE \"-\" oznacza standardowe wyjście.\n"
@@ -61,14 +65,33 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
   if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
 }
 
-std::string GraphBitmap(const lumo::Timetable& timetable, int argc, char** argv) {
+// The commands that write the graph, and the format each writes.
+std::optional<lumo::GraphFormat> GraphCommand(std::string_view command) {
+  using lumo::GraphFormat;
+  static constexpr std::pair<std::string_view, GraphFormat> Commands[] = {
+      {"bmp", GraphFormat::Bitmap},
+      {"png", GraphFormat::Png},
+      {"svg", GraphFormat::Svg},
+      {"pdf", GraphFormat::Pdf},
+  };
+  for (const auto& [name, format] : Commands) {
+    if (command == name) return format;
+  }
+  return std::nullopt;
+}
+
+std::string GraphFile(const lumo::Timetable& timetable, lumo::GraphFormat format, int argc,
+                      char** argv) {
   // Drawing text needs a GUI application, never a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtNotes);
   QGuiApplication app(argc, argv);
+  if (!lumo::HoldsPixels(format)) {
+    return lumo::DrawGraphDocument(format, timetable, lumo::BlankPictureSize);
+  }
   lumo::QImageCanvas canvas;
   lumo::RedrawGraph(timetable, canvas);
-  return lumo::EncodeBitmap(canvas.Image());
+  return lumo::EncodeGraphPicture(format, canvas.Image());
 }
 
 }  // namespace
@@ -84,7 +107,8 @@ int main(int argc, char** argv) {
   }
   if (argc != 4) return UsageError("oczekiwano polecenia, pliku wejściowego i wyjściowego");
   const std::string_view command = argv[1];
-  if (command != "roz" && command != "bmp" && command != "rpr") {
+  const std::optional<lumo::GraphFormat> graphFormat = GraphCommand(command);
+  if (command != "roz" && command != "rpr" && !graphFormat) {
     return UsageError("nieznane polecenie: " + std::string(command));
   }
   const QString input = QString::fromLocal8Bit(argv[2]);
@@ -99,7 +123,7 @@ int main(int argc, char** argv) {
     } else if (command == "rpr") {
       bytes = lumo::WorkingFileBytes(timetable);
     } else {
-      bytes = GraphBitmap(timetable, argc, argv);
+      bytes = GraphFile(timetable, *graphFormat, argc, argv);
     }
     WriteOutput(output, bytes);
   } catch (const lumo::LumoError& e) {

@@ -18,6 +18,8 @@ class Canvas {
   virtual void SetSize(int width, int height) = 0;
   // Creates a blank white picture at the control's size when there is none yet.
   virtual void EnsurePicture() = 0;
+  // Replaces the picture, whatever it holds, with a blank white one at the control's size.
+  virtual void ClearPicture() = 0;
 
   virtual void SetBrushColor(TColor color) = 0;
   // Fills with the brush colour; the right column and the bottom row are left out, so nothing

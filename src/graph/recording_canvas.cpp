@@ -25,6 +25,8 @@ std::string CanvasCall::ToString() const {
       return "SetSize" + numbers({a, b});
     case Kind::EnsurePicture:
       return "EnsurePicture";
+    case Kind::ClearPicture:
+      return "ClearPicture";
     case Kind::SetBrushColor:
       return "SetBrushColor" + color(a);
     case Kind::FillRect:
@@ -110,6 +112,12 @@ void RecordingCanvas::EnsurePicture() {
     height_ = ControlHeight;
   }
   Add(CanvasCall::Kind::EnsurePicture);
+}
+
+void RecordingCanvas::ClearPicture() {
+  width_ = ControlWidth;
+  height_ = ControlHeight;
+  Add(CanvasCall::Kind::ClearPicture);
 }
 
 void RecordingCanvas::SetBrushColor(TColor color) {

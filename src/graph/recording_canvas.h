@@ -12,6 +12,7 @@ struct CanvasCall {
   enum class Kind {
     SetSize,
     EnsurePicture,
+    ClearPicture,
     SetBrushColor,
     FillRect,
     SetPenColor,
@@ -68,6 +69,7 @@ class RecordingCanvas final : public Canvas {
 
   void SetSize(int width, int height) override;
   void EnsurePicture() override;
+  void ClearPicture() override;
   void SetBrushColor(TColor color) override;
   void FillRect(int left, int top, int right, int bottom) override;
   void SetPenColor(TColor color) override;

@@ -266,7 +266,11 @@ void DrawTrains(ClippedDrawing& drawing, const Timetable& timetable,
 
 void DrawGraph(const Timetable& timetable, Canvas& canvas) {
   const std::int64_t width = GraphWidth(timetable.Directions);
-  if (width == 0) return;
+  if (width == 0) {
+    // Nothing to draw: the graph of trains that no longer exist must not stay in view.
+    canvas.ClearPicture();
+    return;
+  }
   if (width > MaxGraphWidth) throw LumoError(GraphTooWideMessage(width));
 
   canvas.SetSize(static_cast<int>(width), GraphHeight);

@@ -29,7 +29,8 @@ std::string GraphTooWideMessage(std::int64_t width);
 
 // Rebuilds the whole traffic graph of the timetable on the canvas. Throws LumoError at the first
 // train that cannot be drawn; what was drawn before it stays. A graph wider than MaxGraphWidth
-// fails before the picture is touched. Either way the pen ends black and a picture exists.
+// fails before the picture is touched. Without a band to draw, the picture becomes blank white at
+// the control's size. Either way the pen ends black and a picture exists.
 void RedrawGraph(const Timetable& timetable, Canvas& canvas);
 
 }  // namespace lumo

@@ -78,7 +78,11 @@ void QImageCanvas::SetSize(int width, int height) {
 
 void QImageCanvas::EnsurePicture() {
   EndDrawing();
-  if (!image_.isNull()) return;
+  if (image_.isNull()) ClearPicture();
+}
+
+void QImageCanvas::ClearPicture() {
+  EndDrawing();
   QImage blank(controlSize_, QImage::Format_RGB32);
   if (blank.isNull()) throw LumoError("Not enough memory for a picture");
   blank.fill(WhitePixel);

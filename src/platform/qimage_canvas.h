@@ -17,6 +17,9 @@
 
 namespace lumo {
 
+// The picture control's laid-out size: what a blank picture takes.
+inline constexpr QSize BlankPictureSize(137, 129);
+
 // The traffic graph's picture: a QImage drawn without antialiasing in an 8-point sans font. The
 // picture is kept between redraws of the same size, so that a redraw does not fault in fresh
 // memory.
@@ -32,12 +35,13 @@ namespace lumo {
 class QImageCanvas final : public Canvas {
  public:
   // controlSize: the size of the picture control, used when a blank picture is made.
-  explicit QImageCanvas(QSize controlSize = QSize(137, 129));
+  explicit QImageCanvas(QSize controlSize = BlankPictureSize);
   ~QImageCanvas() override;
   QImageCanvas(const QImageCanvas&) = delete;
   QImageCanvas& operator=(const QImageCanvas&) = delete;
 
   bool HasPicture() const { return !image_.isNull(); }
+  QSize ControlSize() const { return controlSize_; }
   // The picture. Copy it only between redraws: a redraw writes into the image's own buffer.
   const QImage& Image() const {
     queue_.Draw();
@@ -52,6 +56,7 @@ class QImageCanvas final : public Canvas {
   void SetSize(int width, int height) override;
   // Also ends the drawing of a redraw.
   void EnsurePicture() override;
+  void ClearPicture() override;
   void SetBrushColor(TColor color) override;
   void FillRect(int left, int top, int right, int bottom) override;
   void SetPenColor(TColor color) override;

@@ -1,10 +1,12 @@
-// The four file buttons: load, save, simulator export and graph bitmap.
+// The four file buttons: load, save, simulator export and graph picture.
+#include <QScrollArea>
+#include <QScrollBar>
 #include <optional>
 
 #include "model/error.h"
-#include "platform/bitmap.h"
 #include "platform/commands.h"
 #include "platform/file_io.h"
+#include "platform/graph_file.h"
 #include "ui/form1.h"
 #include "ui/handler_guard.h"
 
@@ -14,7 +16,9 @@ namespace {
 const QString WorkingFileFilter =
     QStringLiteral("Roboczy plik rozkładu (*.rpr)|*.rpr|Wszystkie|*.*");
 const QString SimulatorFileFilter = QStringLiteral("Rozkład jazdy (*.roz)|*.roz|Wszystkie|*.*");
-const QString BitmapFilter = QStringLiteral("Bitmapa (*.bmp)|*.bmp|Wszystkie|*.*");
+const QString GraphFilter = QStringLiteral(
+    "Bitmapa (*.bmp)|*.bmp|Obraz PNG (*.png)|*.png|Grafika SVG (*.svg)|*.svg|"
+    "Dokument PDF (*.pdf)|*.pdf|Wszystkie|*.*");
 
 }  // namespace
 
@@ -33,6 +37,9 @@ void TForm1::Button13Click() {
     loadFailure = ErrorMessage(error);
   }
   RefillListBoxes();
+  // A new timetable is shown from the start of the day.
+  ScrollBox1->horizontalScrollBar()->setValue(0);
+  ScrollBox1->verticalScrollBar()->setValue(0);
   if (!loadFailure) {
     Redraw();
     return;
@@ -58,8 +65,10 @@ void TForm1::Button15Click() {
 }
 
 void TForm1::Button16Click() {
-  const std::optional<QString> path = dialogs_->SaveFileName(BitmapFilter);
-  if (path && canvas_.HasPicture()) SaveBitmap(canvas_.Image(), *path);
+  const std::optional<QString> path = dialogs_->SaveFileName(GraphFilter);
+  if (path && canvas_.HasPicture()) {
+    SaveGraphFile(*path, canvas_.Image(), timetable_, canvas_.ControlSize());
+  }
 }
 
 }  // namespace lumo

@@ -131,17 +131,23 @@ TEST(RedrawGraph, DirectionOfLengthZeroKeepsItsGapStationLineAndAbbreviation) {
   }
 }
 
-TEST(RedrawGraph, WithoutDirectionsOnlyThePenAndThePictureAreTouched) {
+TEST(RedrawGraph, WithoutDirectionsThePictureBecomesBlankAtTheControlSize) {
   for (const std::vector<TDirection>& directions :
        {std::vector<TDirection>{}, std::vector<TDirection>{Direction("N", true, -1)},
         std::vector<TDirection>{Direction("P", true, 5), Direction("N", false, -7)}}) {
     Timetable timetable;
+    timetable.Directions = {Direction("A", true, 10)};
+    RecordingCanvas canvas;
+    RedrawGraph(timetable, canvas);  // an earlier graph that must not stay
+    ASSERT_EQ(canvas.Width(), 260);
+    canvas.ClearCalls();
+
     timetable.Directions = directions;
     timetable.Categories = {Category("Os", Blue)};
     timetable.Trains = {Train("1", "N", "N", "10:00", "10:05", "Os")};
-    RecordingCanvas canvas;
     RedrawGraph(timetable, canvas);
-    EXPECT_EQ(canvas.Log(), (std::vector<std::string>{"SetPenColor 0x000000", "EnsurePicture"}));
+    EXPECT_EQ(canvas.Log(),
+              (std::vector<std::string>{"ClearPicture", "SetPenColor 0x000000", "EnsurePicture"}));
     EXPECT_EQ(canvas.Width(), 137);
     EXPECT_EQ(canvas.Height(), 129);
   }

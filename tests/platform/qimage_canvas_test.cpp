@@ -30,10 +30,11 @@ class ReferenceCanvas final : public Canvas {
     image.fill(Qt::magenta);
   }
   void EnsurePicture() override {
-    if (image.isNull()) {
-      image = QImage(137, 129, QImage::Format_RGB32);
-      image.fill(Qt::white);
-    }
+    if (image.isNull()) ClearPicture();
+  }
+  void ClearPicture() override {
+    image = QImage(137, 129, QImage::Format_RGB32);
+    image.fill(Qt::white);
   }
   void SetBrushColor(TColor color) override { brush_ = QImageCanvas::ToRgb(color); }
   void FillRect(int left, int top, int right, int bottom) override {
@@ -321,18 +322,21 @@ TEST(QImageCanvas, NoPictureUntilTheFirstRedrawThenABlankOneWithoutDirections) {
   }
 }
 
-TEST(QImageCanvas, RedrawWithoutDirectionsOrTooWideKeepsTheOldPicture) {
+TEST(QImageCanvas, RedrawTooWideKeepsTheOldPictureAndWithoutDirectionsBlanksIt) {
   Timetable timetable;
   timetable.Directions = {Direction("A", false, 3)};
   QImageCanvas canvas;
   RedrawGraph(timetable, canvas);
   const QImage before = canvas.Image().copy();
 
-  RedrawGraph(Timetable{}, canvas);
-  EXPECT_EQ(canvas.Image(), before);
   timetable.Directions[0].Distance = 1'000'000;
   EXPECT_THROW(RedrawGraph(timetable, canvas), LumoError);
   EXPECT_EQ(canvas.Image(), before);
+
+  RedrawGraph(Timetable{}, canvas);
+  QImage blank(137, 129, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  EXPECT_EQ(canvas.Image(), blank);
 }
 
 TEST(QImageCanvas, PictureThatCannotBeMadeLeavesTheOldOne) {

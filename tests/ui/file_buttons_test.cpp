@@ -12,7 +12,9 @@ namespace {
 
 const QString WorkingFilter = "Roboczy plik rozkładu (*.rpr)|*.rpr|Wszystkie|*.*";
 const QString SimulatorFilter = "Rozkład jazdy (*.roz)|*.roz|Wszystkie|*.*";
-const QString BitmapFilter = "Bitmapa (*.bmp)|*.bmp|Wszystkie|*.*";
+const QString GraphFilter =
+    "Bitmapa (*.bmp)|*.bmp|Obraz PNG (*.png)|*.png|Grafika SVG (*.svg)|*.svg|"
+    "Dokument PDF (*.pdf)|*.pdf|Wszystkie|*.*";
 
 class FileButtonsTest : public FormTest {
  protected:
@@ -165,7 +167,7 @@ TEST_F(FileButtonsTest, BitmapWithoutAPictureWritesNothingAndSaysNothing) {
   const QString path = folder_.filePath("graf.bmp");
   dialogs_->fileAnswers = {path};
   Click("Button16");
-  EXPECT_EQ(dialogs_->saveFilters, QStringList{BitmapFilter});
+  EXPECT_EQ(dialogs_->saveFilters, QStringList{GraphFilter});
   EXPECT_TRUE(dialogs_->messages.isEmpty());
   EXPECT_FALSE(QFile::exists(path));
 }

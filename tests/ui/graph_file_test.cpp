@@ -1,0 +1,133 @@
+// "Zapisz wykres" in each format, and what the graph shows after the lists lose their directions
+// or a new file is loaded.
+#include <QDir>
+#include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "form_fixture.h"
+#include "ui/picture_view.h"
+#include "support/file_bytes.h"
+
+namespace lumo {
+namespace {
+
+using test::Slurp;
+using test::Spit;
+
+const QString Sample = LUMO_SOURCE_DIR "/examples/wierzbno.rpr";
+
+class GraphFileTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  void Load(const QString& path) {
+    dialogs_->fileAnswers = {path};
+    Click("Button13");
+    ASSERT_TRUE(dialogs_->messages.isEmpty()) << dialogs_->messages.join('\n').toStdString();
+  }
+
+  // Saves the graph under the name and gives the file's bytes.
+  std::string SaveGraph(const QString& name) {
+    const QString path = folder_.filePath(name);
+    dialogs_->fileAnswers = {path};
+    Click("Button16");
+    EXPECT_TRUE(dialogs_->messages.isEmpty()) << dialogs_->messages.join('\n').toStdString();
+    return Slurp(path);
+  }
+
+  static QImage Decoded(const std::string& bytes) {
+    return QImage::fromData(QByteArray::fromStdString(bytes)).convertToFormat(QImage::Format_RGB32);
+  }
+
+  QImage Picture() const {
+    return form_->GraphCanvas().Image().convertToFormat(QImage::Format_RGB32);
+  }
+
+  static QImage BlankPicture() {
+    QImage blank(137, 129, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    return blank;
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(GraphFileTest, TheFormatFollowsTheTypedNameWithoutRegardToCase) {
+  Load(Sample);
+  const struct {
+    const char* name;
+    const char* magic;
+    bool pixels;  // decodes to the picture's pixels
+  } cases[] = {
+      {"wykres.png", "\x89PNG", true},     {"wykres.PNG", "\x89PNG", true},
+      {"wykres.bmp.png", "\x89PNG", true}, {"wykres.pdf", "%PDF", false},
+      {"wykres.Svg", "<?xml", false},      {"wykres", "BM", true},
+      {"wykres.bmp", "BM", true},          {"wykres.txt", "BM", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = SaveGraph(c.name);
+    EXPECT_EQ(bytes.substr(0, std::string(c.magic).size()), c.magic);
+    if (c.pixels) {
+      EXPECT_TRUE(Decoded(bytes) == Picture()) << "pixels differ";
+    }
+  }
+  // Each name is used exactly as typed: nothing is added.
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), std::size(cases));
+}
+
+TEST_F(GraphFileTest, WithoutDirectionsTheGraphIsBlankAndSavedSo) {
+  Load(Sample);
+  ASSERT_GT(form_->Image2->height(), 7000);
+
+  // Deleting the directions one by one: the trains must not stay drawn after the last one.
+  while (form_->ListBox2->count() > 0) {
+    Select("ListBox2", 0);
+    Click("Button8");
+  }
+  EXPECT_TRUE(dialogs_->messages.isEmpty()) << dialogs_->messages.join('\n').toStdString();
+  EXPECT_EQ(form_->Image2->size(), QSize(137, 129));
+  EXPECT_TRUE(Picture() == BlankPicture());
+  EXPECT_TRUE(Decoded(SaveGraph("deleted.bmp")) == BlankPicture());
+
+  // Loading a file without directions after a graph.
+  Load(Sample);
+  ASSERT_GT(form_->Image2->height(), 7000);
+  Spit(folder_.filePath("no-directions.rpr"), "cat Os none 100 10 60 4 0\r\n");
+  Load(folder_.filePath("no-directions.rpr"));
+  EXPECT_EQ(form_->Image2->size(), QSize(137, 129));
+  EXPECT_TRUE(Decoded(SaveGraph("loaded.bmp")) == BlankPicture());
+  EXPECT_TRUE(Decoded(SaveGraph("loaded.png")) == BlankPicture());
+}
+
+TEST_F(GraphFileTest, AfterALoadTheGraphShowsTheStartOfTheDay) {
+  Load(Sample);
+  QScrollBar* down = form_->ScrollBox1->verticalScrollBar();
+  QScrollBar* across = form_->ScrollBox1->horizontalScrollBar();
+  ASSERT_GT(down->maximum(), 6000);
+  ASSERT_GT(across->maximum(), 0);
+
+  const QString badLine = folder_.filePath("bad-line.rpr");
+  Spit(badLine, Slurp(Sample) + "train A B 1-7 25:00\r\n");
+  for (const QString& next : {Sample, badLine}) {
+    down->setValue(down->maximum());
+    across->setValue(across->maximum());
+    dialogs_->fileAnswers = {next};
+    Click("Button13");
+    EXPECT_EQ(down->value(), 0) << next.toStdString();
+    EXPECT_EQ(across->value(), 0) << next.toStdString();
+  }
+  // A cancelled load leaves the view where it was.
+  down->setValue(1000);
+  dialogs_->fileAnswers = {std::nullopt};
+  Click("Button13");
+  EXPECT_EQ(down->value(), 1000);
+}
+
+}  // namespace
+}  // namespace lumo
