@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -73,10 +74,35 @@ TEST_F(LumoCli, MakesEachFileFromTheSampleLikeTheWindowDoes) {
   ASSERT_GT(picture.size(), 54u);
   EXPECT_EQ(picture.substr(0, 2), "BM");
   EXPECT_EQ(RunCli({"bmp", Sample, "-"}).out.toStdString(), picture);
+
+  // The other graph formats; the PNG holds the bitmap's very pixels.
+  const QImage pixels = QImage::fromData(QByteArray::fromStdString(picture));
+  ASSERT_FALSE(pixels.isNull());
+  for (const auto& [command, magic] :
+       {std::pair<QString, std::string>{"png", "\x89PNG"}, {"svg", "<?xml"}, {"pdf", "%PDF"}}) {
+    SCOPED_TRACE(command.toStdString());
+    const CliRun run = RunCli({command, Sample, Path("graph." + command)});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const std::string bytes = Slurp(Path("graph." + command));
+    EXPECT_EQ(bytes.substr(0, magic.size()), magic);
+    const CliRun toStdout = RunCli({command, Sample, "-"});
+    EXPECT_EQ(toStdout.exitCode, 0);
+    EXPECT_EQ(toStdout.out.left(qsizetype(magic.size())).toStdString(), magic);
+    if (command == "png") {
+      EXPECT_TRUE(QImage::fromData(QByteArray::fromStdString(bytes)) ==
+                  pixels.convertToFormat(QImage::Format_RGB32));
+      EXPECT_EQ(toStdout.out.toStdString(), bytes);
+    }
+  }
 }
 
 TEST_F(LumoCli, FailuresSayWhyAndLeaveTheOutputAlone) {
   Spit(Path("broken.rpr"), "cat Os none 100 10 60 4 0\r\ntrain A B 1-7 25:00\r\n");
+  // Loads, but its one train cannot be drawn: the run time "x" is no number.
+  Spit(Path("bad-run-time.rpr"),
+       "cat Os none 100 10 60 4 0\r\ndir A 1 x none 1 4 S\r\ntrain A A 1-7 7:00 7:05 Os Os 1 r "
+       "_ 0 0 none 0 0 0 none none none none none\r\n");
   Spit(Path("no-category.rpr"),
        "dir A 1 5 none 1 4 S\r\ntrain A A 1-7 7:00 7:05 X Os 1 r _ 0 0 "
        "none 0 0 0 none none none none none\r\n");
@@ -88,6 +114,13 @@ TEST_F(LumoCli, FailuresSayWhyAndLeaveTheOutputAlone) {
       {"roz", Path("broken.rpr"), "List index out of bounds (8)\n"},
       {"rpr", Path("broken.rpr"), "List index out of bounds (8)\n"},
       {"bmp", Path("broken.rpr"), "List index out of bounds (8)\n"},
+      {"png", Path("broken.rpr"), "List index out of bounds (8)\n"},
+      {"svg", Path("broken.rpr"), "List index out of bounds (8)\n"},
+      {"pdf", Path("broken.rpr"), "List index out of bounds (8)\n"},
+      {"bmp", Path("bad-run-time.rpr"), "'x' is not a valid integer value\n"},
+      {"png", Path("bad-run-time.rpr"), "'x' is not a valid integer value\n"},
+      {"svg", Path("bad-run-time.rpr"), "'x' is not a valid integer value\n"},
+      {"pdf", Path("bad-run-time.rpr"), "'x' is not a valid integer value\n"},
       {"roz", Path("no-category.rpr"), "List index out of bounds (-1)\n"},
       {"rpr", Path("missing.rpr"),
        nullptr},  // "Cannot open file ..." with the full path, checked below
@@ -119,7 +152,7 @@ TEST_F(LumoCli, FailuresSayWhyAndLeaveTheOutputAlone) {
 
 TEST_F(LumoCli, UsageErrorsExitWithTwoAndShowTheUsage) {
   const QStringList bad[] = {
-      {}, {"roz"}, {"roz", Sample}, {"pdf", Sample, "-"}, {"roz", Sample, "-", "x"}, {"--bogus"}};
+      {}, {"roz"}, {"roz", Sample}, {"gif", Sample, "-"}, {"roz", Sample, "-", "x"}, {"--bogus"}};
   for (const auto& args : bad) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const CliRun run = RunCli(args);
@@ -129,7 +162,9 @@ TEST_F(LumoCli, UsageErrorsExitWithTwoAndShowTheUsage) {
   }
   const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.out.contains("roz") && help.out.contains("bmp") && help.out.contains("rpr"));
+  for (const char* command : {"roz", "bmp", "rpr", "png", "svg", "pdf"}) {
+    EXPECT_TRUE(help.out.contains(command)) << command;
+  }
   const CliRun version = RunCli({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "lumo-cli 0.12\n");
