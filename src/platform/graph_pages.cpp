@@ -10,7 +10,7 @@ namespace {
 using namespace graph_paper;
 
 QSizeF PagePoints() {
-  const QSizeF portrait = QPageSize(Paper).size(QPageSize::Point);
+  const QSizeF portrait = QPageSize(Paper).sizePoints();
   return Orientation == QPageLayout::Landscape ? portrait.transposed() : portrait;
 }
 

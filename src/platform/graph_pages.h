@@ -18,8 +18,9 @@ namespace graph_paper {
 inline constexpr QPageSize::PageSizeId Paper = QPageSize::A4;
 inline constexpr QPageLayout::Orientation Orientation = QPageLayout::Landscape;
 inline constexpr qreal PointsPerPixel = 0.75;
-inline constexpr qreal MarginPoints = 28.35;  // 10 mm
-inline constexpr qreal HeaderPoints = 20;
+// Whole pixels of a 96-dpi rendering: 36 and 28 pixels.
+inline constexpr qreal MarginPoints = 27;  // 9.5 mm
+inline constexpr qreal HeaderPoints = 21;
 inline constexpr int RowsPerPage = 600;  // two hours
 inline constexpr int RowsPerHour = 300;
 // Labels of the hours at a page's edge stand a few pixels across it: each page shows this many
