@@ -90,11 +90,18 @@ void PrintSummary(std::optional<double> memoryRatio) {
   PrintCase(Export25k, ReadSimulatorFile25k);
   PrintCase(WriteBitmapBytes, nullptr);
   PrintCase(Bitmap, WriteBitmapBytes);
+  PrintCase(SaveBitmapBeside, nullptr);
+  PrintCase(Png, SaveBitmapBeside);
+  PrintCase(Svg, SaveBitmapBeside);
+  PrintCase(Pdf, SaveBitmapBeside);
+  std::printf("  %-22s %9.4f\n", PngSizeShare, MedianSeconds(PngSizeShare));
   std::printf(
       "Floors: redraw and edit, one memset of the picture's bytes into touched memory; load and\n"
       "save, reading the working file (.rpr) and cutting it into lines; export, the same for the\n"
       "simulator timetable (.roz) it writes, the bytes the export has to make; bitmap, writing\n"
       "the bitmap's bytes to a file as every file is written (temporary file, then rename).\n"
+      "PNG, SVG, PDF: \"Zapisz wykres\" of the large station in that format against the same\n"
+      "command writing the bitmap; png_size is the PNG's size over the bitmap's.\n"
       "edit_typical_ms is the median of the typical station's \"Dodaj\" in milliseconds.\n"
       "Growth: the ratio to the floor at 100,000 trains over the ratio at 25,000 (1.00 is linear,\n"
       "as the floor is).\n"
@@ -115,6 +122,10 @@ void PrintSummary(std::optional<double> memoryRatio) {
       {"export_growth", Growth(Export, ReadSimulatorFile, Export25k, ReadSimulatorFile25k),
        GrowthAllowance},
       {"bitmap", Ratio(Bitmap, WriteBitmapBytes), 1.5},
+      {"png", Ratio(Png, SaveBitmapBeside), 4},
+      {"png_size", MedianSeconds(PngSizeShare), 0.05},
+      {"svg", Ratio(Svg, SaveBitmapBeside), 10},
+      {"pdf", Ratio(Pdf, SaveBitmapBeside), 10},
       {"memory", memoryRatio.value_or(NAN), 6},
   };
   for (const Target& target : targets) {

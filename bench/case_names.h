@@ -24,6 +24,12 @@ inline constexpr const char* Save25k = "save/25k";
 inline constexpr const char* Export25k = "export/25k";
 inline constexpr const char* WriteBitmapBytes = "floor/write_bmp_large";
 inline constexpr const char* Bitmap = "bitmap/large";
+inline constexpr const char* SaveBitmapBeside = "floor/save_bmp_large";
+inline constexpr const char* Png = "graph_file/png_large";
+inline constexpr const char* Svg = "graph_file/svg_large";
+inline constexpr const char* Pdf = "graph_file/pdf_large";
+// Not a time: the PNG's size over the bitmap's, kept among the samples.
+inline constexpr const char* PngSizeShare = "size/png_over_bmp_large";
 }  // namespace names
 
 void RegisterGraphCases();

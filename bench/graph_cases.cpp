@@ -1,4 +1,5 @@
-// The redraw of the traffic graph, "Zapisz wykres", and their floors.
+// The redraw of the traffic graph, "Zapisz wykres" in each format, and their floors.
+#include <QFileInfo>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "graph/redraw_graph.h"
 #include "platform/bitmap.h"
 #include "platform/file_io.h"
+#include "platform/graph_file.h"
 #include "samples.h"
 
 namespace lumo::bench {
@@ -43,6 +45,25 @@ void Bitmap(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+// "Zapisz wykres" of the large station under a name ending in .png, .svg or .pdf, each run followed
+// by the same command writing the bitmap, so that the two meet the same machine.
+void GraphFile(benchmark::State& state, const char* name, const char* extension) {
+  const Timetable& station = Fixtures::Get().Station(LargeStation);
+  const QImage& picture = Fixtures::Get().Canvas(LargeStation).Image();
+  const QString path = Fixtures::Get().PathFor(QStringLiteral("graf.") + extension);
+  const QString bitmapPath = Fixtures::Get().PathFor(QStringLiteral("graf-beside.bmp"));
+  TimeEachRun(
+      state, name, [&] { SaveGraphFile(path, picture, station, BlankPictureSize); },
+      [&] {
+        TimeOnce(names::SaveBitmapBeside,
+                 [&] { SaveGraphFile(bitmapPath, picture, station, BlankPictureSize); });
+      });
+  if (GraphFormatForName(path) == GraphFormat::Png && SampleCount(names::PngSizeShare) == 0) {
+    AddSample(names::PngSizeShare, static_cast<double>(QFileInfo(path).size()) /
+                                       static_cast<double>(QFileInfo(bitmapPath).size()));
+  }
+}
+
 }  // namespace
 
 void RegisterGraphCases() {
@@ -58,6 +79,13 @@ void RegisterGraphCases() {
       ->UseManualTime()
       ->MinTime(2.0)
       ->Unit(benchmark::kMillisecond);
+  for (const auto& [name, extension] :
+       {std::pair{names::Png, "png"}, std::pair{names::Svg, "svg"}, std::pair{names::Pdf, "pdf"}}) {
+    RegisterBenchmark(name, GraphFile, name, extension)
+        ->UseManualTime()
+        ->MinTime(2.0)
+        ->Unit(benchmark::kMillisecond);
+  }
 }
 
 }  // namespace lumo::bench

@@ -90,7 +90,8 @@ TEST_F(LumoCli, MakesEachFileFromTheSampleLikeTheWindowDoes) {
     EXPECT_EQ(toStdout.exitCode, 0);
     EXPECT_EQ(toStdout.out.left(qsizetype(magic.size())).toStdString(), magic);
     if (command == "png") {
-      EXPECT_TRUE(QImage::fromData(QByteArray::fromStdString(bytes)) ==
+      EXPECT_TRUE(QImage::fromData(QByteArray::fromStdString(bytes))
+                      .convertToFormat(QImage::Format_RGB32) ==
                   pixels.convertToFormat(QImage::Format_RGB32));
       EXPECT_EQ(toStdout.out.toStdString(), bytes);
     }

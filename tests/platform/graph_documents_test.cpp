@@ -151,12 +151,22 @@ TEST(GraphFormat, FollowsTheExtensionOfTheNameWithoutRegardToCase) {
 }
 
 TEST(GraphFormat, PngHoldsEveryPixelOfThePicture) {
+  const auto decoded = [](const std::string& png) {
+    return QImage::fromData(QByteArray::fromStdString(png)).convertToFormat(QImage::Format_RGB32);
+  };
   const QImage picture = Picture(DayOfTrains());
   const std::string png = EncodeGraphPicture(GraphFormat::Png, picture);
   EXPECT_EQ(png.substr(0, 4), "\x89PNG");
-  EXPECT_TRUE(QImage::fromData(QByteArray::fromStdString(png)) ==
-              picture.convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(decoded(png) == picture.convertToFormat(QImage::Format_RGB32));
   EXPECT_LT(png.size(), EncodeGraphPicture(GraphFormat::Bitmap, picture).size() / 20);
+
+  // More colours than a palette holds: every one of them kept all the same.
+  QImage colourful(300, 2, QImage::Format_RGB32);
+  for (int x = 0; x < 300; ++x) {
+    colourful.setPixel(x, 0, qRgb(x % 256, x / 256, 7));
+    colourful.setPixel(x, 1, qRgb(0, 0, 0));
+  }
+  EXPECT_TRUE(decoded(EncodeGraphPicture(GraphFormat::Png, colourful)) == colourful);
 }
 
 TEST(GraphSvg, RenderedBackAgreesWithThePicture) {
