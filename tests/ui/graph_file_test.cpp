@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "form_fixture.h"
-#include "ui/picture_view.h"
 #include "support/file_bytes.h"
+#include "ui/picture_view.h"
 
 namespace lumo {
 namespace {
@@ -103,6 +103,28 @@ TEST_F(GraphFileTest, WithoutDirectionsTheGraphIsBlankAndSavedSo) {
   EXPECT_EQ(form_->Image2->size(), QSize(137, 129));
   EXPECT_TRUE(Decoded(SaveGraph("loaded.bmp")) == BlankPicture());
   EXPECT_TRUE(Decoded(SaveGraph("loaded.png")) == BlankPicture());
+}
+
+// A train that cannot be drawn: the bitmap holds the picture as far as it was drawn; SVG and PDF,
+// drawn anew, stop at the same train with the same message and write nothing.
+TEST_F(GraphFileTest, VectorFilesOfAGraphThatCannotBeDrawnAreNotWritten) {
+  const QString path = folder_.filePath("bad-run-time.rpr");
+  Spit(path,
+       "cat Os none 100 10 60 4 0\r\ndir A 1 x none 1 4 S\r\ntrain A A 1-7 7:00 7:05 Os Os 1 r "
+       "_ 0 0 none 0 0 0 none none none none none\r\n");
+  dialogs_->fileAnswers = {path};
+  Click("Button13");
+  ASSERT_EQ(dialogs_->messages, QStringList{"'x' is not a valid integer value"});
+  dialogs_->messages.clear();
+
+  EXPECT_TRUE(Decoded(SaveGraph("partial.bmp")) == Picture());
+  for (const char* name : {"wykres.svg", "wykres.pdf"}) {
+    dialogs_->messages.clear();
+    dialogs_->fileAnswers = {folder_.filePath(name)};
+    Click("Button16");
+    EXPECT_EQ(dialogs_->messages, QStringList{"'x' is not a valid integer value"}) << name;
+    EXPECT_FALSE(QFile::exists(folder_.filePath(name))) << name;
+  }
 }
 
 TEST_F(GraphFileTest, AfterALoadTheGraphShowsTheStartOfTheDay) {
