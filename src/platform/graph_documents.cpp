@@ -50,6 +50,7 @@ std::string GraphSvg(const GraphDrawing& drawing) {
   svg.setOutputDevice(&buffer);
   svg.setSize(drawing.PictureSize());
   svg.setViewBox(QRect({}, drawing.PictureSize()));
+  svg.setResolution(96);  // opens at the picture's size on the screen
   svg.setTitle(QStringLiteral("Wykres ruchu"));
   QPainter painter;
   if (!painter.begin(&svg)) throw LumoError("Cannot draw the graph as SVG");
