@@ -12,6 +12,7 @@
 #include "files/working_file.h"
 #include "platform/commands.h"
 #include "support/file_bytes.h"
+#include "support/sample_files.h"
 #include "support/write_faults.h"
 
 namespace lumo {
@@ -73,17 +74,7 @@ class CliWriteFaults : public LumoCli {
   };
 
   std::vector<Output> Outputs() {
-    // The sample with its trains forty times over.
-    const std::string sample = Slurp(Sample);
-    std::string large = sample;
-    std::string trains;
-    for (std::size_t line = 0; line < sample.size();) {
-      const std::size_t end = sample.find('\n', line) + 1;
-      if (sample.compare(line, 6, "train ") == 0) trains += sample.substr(line, end - line);
-      line = end;
-    }
-    for (int i = 0; i < 40; ++i) large += trains;
-    Spit(Path("large.rpr"), large);
+    Spit(Path("large.rpr"), test::WithTrainsRepeated(Slurp(Sample), 40));
     return {{"rpr", Sample, true},
             {"rpr", Path("large.rpr"), false},
             {"roz", Sample, true},
