@@ -95,9 +95,8 @@ std::string DrawGraphDocument(GraphFormat format, const Timetable& timetable, QS
   return format == GraphFormat::Svg ? GraphSvg(drawing) : GraphPdf(drawing);
 }
 
-void SaveGraphFile(const QString& path, const QImage& picture, const Timetable& timetable,
-                   QSize controlSize) {
-  const GraphFormat format = GraphFormatForName(path);
+void SaveGraphFile(const QString& path, GraphFormat format, const QImage& picture,
+                   const Timetable& timetable, QSize controlSize) {
   switch (format) {
     case GraphFormat::Bitmap:
       SaveBitmap(picture, path);
@@ -110,6 +109,11 @@ void SaveGraphFile(const QString& path, const QImage& picture, const Timetable& 
       WriteFileAtomically(path, DrawGraphDocument(format, timetable, controlSize));
       return;
   }
+}
+
+void SaveGraphFile(const QString& path, const QImage& picture, const Timetable& timetable,
+                   QSize controlSize) {
+  SaveGraphFile(path, GraphFormatForName(path), picture, timetable, controlSize);
 }
 
 }  // namespace lumo

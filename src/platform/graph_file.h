@@ -26,8 +26,12 @@ std::string EncodeGraphPicture(GraphFormat format, const QImage& picture);
 // LumoError when a train cannot be drawn.
 std::string DrawGraphDocument(GraphFormat format, const Timetable& timetable, QSize controlSize);
 
-// Writes the graph in the format of the file's name through the safe writer: BMP and PNG from the
-// picture, SVG and PDF from the timetable it shows.
+// Writes the graph in the format through the safe writer: BMP and PNG from the picture, SVG and PDF
+// from the timetable it shows.
+void SaveGraphFile(const QString& path, GraphFormat format, const QImage& picture,
+                   const Timetable& timetable, QSize controlSize);
+
+// The same in the format of the file's name.
 void SaveGraphFile(const QString& path, const QImage& picture, const Timetable& timetable,
                    QSize controlSize);
 

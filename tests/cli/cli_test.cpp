@@ -65,7 +65,8 @@ class LumoCli : public ::testing::Test {
 };
 
 // Every command that writes, with an output under the 16 KB a file buffer holds and one far
-// beyond it (no graph is that small: its time scale alone is 7,200 rows).
+// beyond it (a graph is that small only without directions, as a blank picture, and then not as
+// a bitmap).
 class CliWriteFaults : public LumoCli {
  protected:
   struct Output {
@@ -76,11 +77,13 @@ class CliWriteFaults : public LumoCli {
 
   std::vector<Output> Outputs() {
     Spit(Path("large.rpr"), test::WithTrainsRepeated(Slurp(Sample), 40));
-    return {{"rpr", Sample, true},
-            {"rpr", Path("large.rpr"), false},
-            {"roz", Sample, true},
-            {"roz", Path("large.rpr"), false},
-            {"bmp", Sample, false}};
+    Spit(Path("no-directions.rpr"), "cat Os none 100 10 60 4 0\r\n");
+    return {{"rpr", Sample, true},  {"rpr", Path("large.rpr"), false},
+            {"roz", Sample, true},  {"roz", Path("large.rpr"), false},
+            {"bmp", Sample, false}, {"png", Path("no-directions.rpr"), true},
+            {"png", Sample, false}, {"svg", Path("no-directions.rpr"), true},
+            {"svg", Sample, false}, {"pdf", Path("no-directions.rpr"), true},
+            {"pdf", Sample, false}};
   }
 
   // The size of the command's output, checked against what its row promises.
@@ -109,7 +112,7 @@ TEST_F(CliWriteFaults, AFileSizeLimitLeavesTheOldFile) {
     ExpectFailure(RunCli({output.command, output.input, Path("old.file")},
                          {.fileSizeLimit = static_cast<rlim_t>(size / 2)}));
     EXPECT_EQ(Slurp(Path("old.file")), old);
-    EXPECT_EQ(Entries(dir.path()), (QStringList{"large.rpr", "old.file"}));
+    EXPECT_EQ(Entries(dir.path()), (QStringList{"large.rpr", "no-directions.rpr", "old.file"}));
   }
 }
 

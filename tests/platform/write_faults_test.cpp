@@ -1,6 +1,6 @@
-// The commands that write a file (save, export, bitmap), small and large, made to fail half-way:
-// the message is the system's, the old file is intact to the byte and no temporary file is left
-// behind.
+// The commands that write a file (save, export, the graph in each format), small and large, made to
+// fail half-way: the message is the system's, the old file is intact to the byte and no temporary
+// file is left behind.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include "model/error.h"
 #include "platform/bitmap.h"
 #include "platform/commands.h"
+#include "platform/graph_file.h"
+#include "platform/qimage_canvas.h"
 #include "support/error_message.h"
 #include "support/file_bytes.h"
 #include "support/write_faults.h"
@@ -61,9 +63,29 @@ QImage WhitePicture(int width, int height) {
   return image;
 }
 
+// A picture no PNG can squeeze into a file buffer: pixels of random colours.
+QImage NoisyPicture(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  std::uint32_t state = 12345;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      image.setPixel(x, y, state >> 8);
+    }
+  }
+  return image;
+}
+
 constexpr qint64 FileBuffer = 16 * 1024;
 
 using WriteCommand = std::function<void(const QString& path)>;
+
+// "Zapisz wykres" of the picture and the timetable it shows, in a format.
+WriteCommand GraphFile(GraphFormat format, const QImage& picture, const Timetable& timetable) {
+  return [format, &picture, &timetable](const QString& path) {
+    SaveGraphFile(path, format, picture, timetable, BlankPictureSize);
+  };
+}
 
 struct Command {
   const char* name;
@@ -76,6 +98,8 @@ const std::vector<Command>& Commands() {
   static const Timetable many = TimetableOf(3000);
   static const QImage smallPicture = WhitePicture(40, 30);
   static const QImage largePicture = WhitePicture(300, 200);
+  static const QImage noisyPicture = NoisyPicture(300, 200);
+  static const Timetable noDirection;
   static const std::vector<Command> commands = {
       {"save_small", true, [](const QString& path) { SaveTimetableFile(path, few); }},
       {"save_large", false, [](const QString& path) { SaveTimetableFile(path, many); }},
@@ -83,6 +107,12 @@ const std::vector<Command>& Commands() {
       {"export_large", false, [](const QString& path) { ExportSimulatorFile(path, many); }},
       {"bitmap_small", true, [](const QString& path) { SaveBitmap(smallPicture, path); }},
       {"bitmap_large", false, [](const QString& path) { SaveBitmap(largePicture, path); }},
+      {"png_small", true, GraphFile(GraphFormat::Png, smallPicture, few)},
+      {"png_large", false, GraphFile(GraphFormat::Png, noisyPicture, few)},
+      {"svg_small", true, GraphFile(GraphFormat::Svg, smallPicture, noDirection)},
+      {"svg_large", false, GraphFile(GraphFormat::Svg, smallPicture, many)},
+      {"pdf_small", true, GraphFile(GraphFormat::Pdf, smallPicture, noDirection)},
+      {"pdf_large", false, GraphFile(GraphFormat::Pdf, smallPicture, many)},
   };
   return commands;
 }

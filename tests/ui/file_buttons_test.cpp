@@ -205,22 +205,26 @@ TEST_F(FileButtonsTest, WriteFailuresAreShownAndTheListsStay) {
   EXPECT_EQ(form_->Lists(), before);
 }
 
-// "Zapisz rozkład", "Eksport do sym." and "Zapisz wykres" of a small timetable, whose files fit in
-// a file buffer (but the graph's), and of the sample's trains forty times over.
+// "Zapisz rozkład", "Eksport do sym." and "Zapisz wykres" in each format of a small timetable,
+// whose files fit in a file buffer (but the graph's), and of the sample's trains forty
+// times over.
 class FileButtonWriteFaults : public FileButtonsTest {
  protected:
   struct Output {
     const char* button;
+    const char* extension;  // of the file's name, which chooses the graph's format
     bool small;
   };
 
   template <typename Fault>
   void ForEachOutput(Fault fault) {
     EnterSmallTimetable();
-    for (const Output& output :
-         {Output{"Button14", true}, Output{"Button15", true}, Output{"Button16", false}}) {
-      SCOPED_TRACE(std::string("small timetable, ") + output.button);
-      fault(output.button, SizeOf(output));
+    const Output outputs[] = {{"Button14", "", true},      {"Button15", "", true},
+                              {"Button16", "", false},     {"Button16", ".png", false},
+                              {"Button16", ".svg", false}, {"Button16", ".pdf", false}};
+    for (const Output& output : outputs) {
+      SCOPED_TRACE(std::string("small timetable, ") + output.button + output.extension);
+      fault(output, SizeOf(output));
     }
     const QString large =
         WriteFile("large.rpr", QByteArray::fromStdString(test::WithTrainsRepeated(
@@ -228,16 +232,17 @@ class FileButtonWriteFaults : public FileButtonsTest {
     dialogs_->fileAnswers = {large};
     Click("Button13");
     ASSERT_TRUE(dialogs_->messages.isEmpty()) << dialogs_->messages.join("; ").toStdString();
-    for (const char* button : {"Button14", "Button15", "Button16"}) {
-      SCOPED_TRACE(std::string("large timetable, ") + button);
-      fault(button, SizeOf({button, false}));
+    for (Output output : outputs) {
+      SCOPED_TRACE(std::string("large timetable, ") + output.button + output.extension);
+      output.small = false;
+      fault(output, SizeOf(output));
     }
   }
 
   // Clicks the button to write a file in the temporary folder and checks its size against what
   // the output promises.
   qint64 SizeOf(const Output& output) {
-    const QString fresh = folder_.filePath("fresh");
+    const QString fresh = folder_.filePath(QStringLiteral("fresh") + output.extension);
     dialogs_->fileAnswers = {fresh};
     Click(output.button);
     EXPECT_TRUE(dialogs_->messages.isEmpty()) << dialogs_->messages.join("; ").toStdString();
@@ -249,29 +254,34 @@ class FileButtonWriteFaults : public FileButtonsTest {
 
   // Clicks the button to write over the old file in the folder and expects the failure to be
   // shown and the old file to stay, with nothing else left in the folder.
-  void ExpectFailureKeepsOldFile(const char* button, const QString& folder,
+  void ExpectFailureKeepsOldFile(const Output& output, const QString& folder,
                                  const QStringList& entries) {
     const Timetable before = form_->Lists();
-    dialogs_->fileAnswers = {folder + "/old.file"};
-    Click(button);
+    const QString path = folder + "/" + OldName(output);
+    dialogs_->fileAnswers = {path};
+    Click(output.button);
     EXPECT_EQ(dialogs_->messages, QStringList{"Stream write error"});
-    EXPECT_EQ(test::Slurp(folder + "/old.file"), Old);
+    EXPECT_EQ(test::Slurp(path), Old);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               entries);
     EXPECT_EQ(form_->Lists(), before);
     dialogs_->messages.clear();
   }
 
+  static QString OldName(const Output& output) {
+    return QStringLiteral("old.file") + output.extension;
+  }
+
   const std::string Old = "old content \xB3\r\n";
 };
 
 TEST_F(FileButtonWriteFaults, AFileSizeLimitIsShownAndTheOldFileStays) {
-  ForEachOutput([&](const char* button, qint64 size) {
-    test::Spit(folder_.filePath("old.file"), Old);
+  ForEachOutput([&](const Output& output, qint64 size) {
+    test::Spit(folder_.filePath(OldName(output)), Old);
     const QStringList entries = QDir(folder_.path()).entryList(QDir::Files);
     const test::FileSizeLimit limit(static_cast<rlim_t>(size / 2));
     ASSERT_TRUE(limit.ok());
-    ExpectFailureKeepsOldFile(button, folder_.path(), entries);
+    ExpectFailureKeepsOldFile(output, folder_.path(), entries);
   });
 }
 
@@ -280,14 +290,14 @@ TEST_F(FileButtonWriteFaults, AFullDiskIsShownAndTheOldFileStays) {
     const test::SmallFileSystem probe(folder_.filePath("probe"));
     if (!probe.Mounted()) GTEST_SKIP() << probe.Why();
   }
-  ForEachOutput([&](const char* button, qint64) {
+  ForEachOutput([&](const Output& output, qint64) {
     const QString folder = folder_.filePath("disk");
     const test::SmallFileSystem disk(folder);
     ASSERT_TRUE(disk.Mounted()) << disk.Why();
-    test::Spit(folder + "/old.file", Old);
+    test::Spit(folder + "/" + OldName(output), Old);
     disk.Fill();
-    ExpectFailureKeepsOldFile(button, folder,
-                              QStringList{test::SmallFileSystem::FillName, "old.file"});
+    ExpectFailureKeepsOldFile(output, folder,
+                              QStringList{test::SmallFileSystem::FillName, OldName(output)});
   });
 }
 
