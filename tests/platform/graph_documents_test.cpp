@@ -318,7 +318,7 @@ TEST_F(GraphPdf, EveryLabelIsTextOnThePageOfItsHour) {
       EXPECT_TRUE(text.contains(item.text)) << item.text.toStdString();
     }
   }
-  EXPECT_EQ(labels, 144 + 3 + 2 * 28 - 0) << "every time label, abbreviation and train label";
+  EXPECT_EQ(labels, 144 + 3 + 2 * 28) << "every time label, abbreviation and train label";
 }
 
 TEST_F(GraphPdf, AWideStationTakesPagesAcross) {
