@@ -40,10 +40,10 @@ int Missing(CheckContext& context, std::size_t train, std::string_view field,
 
 void FindSharedAbbrevs(CheckContext& context) {
   FindShared(context, context.timetable.Categories, RecordKind::Category, "Kategoria ",
-             ": ten sam Abbrev ma wcze\x9Cniejsza kategoria; poci\xB9gi bior\xB9 t\xEA "
+             ": wcze\x9Cniejsza kategoria ma ten sam Abbrev; poci\xB9gi bior\xB9 t\xEA "
              "p\xF3\x9Fniejsz\xB9");
   FindShared(context, context.timetable.Directions, RecordKind::Direction, "Kierunek ",
-             ": ten sam Abbrev ma wcze\x9Cniejszy kierunek; poci\xB9gi bior\xB9 ten "
+             ": wcze\x9Cniejszy kierunek ma ten sam Abbrev; poci\xB9gi bior\xB9 ten "
              "p\xF3\x9Fniejszy");
 }
 
