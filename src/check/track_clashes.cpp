@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
+#include <unordered_map>
 
 #include "model/conversions.h"
 
@@ -22,6 +23,7 @@ struct Occupation {
   std::int32_t end;
   std::uint32_t train;
   Standing standing;
+  std::uint32_t trackId = 0;  // the same for the same track text
 };
 
 struct Clash {
@@ -73,15 +75,26 @@ std::string WhenStanding(const TTrain& train, Standing standing) {
   return FormatClock(train.Arrival) + "-" + FormatClock(train.Departure);
 }
 
-std::vector<Clash> FindClashes(std::vector<Occupation>& occupations) {
+// Sorted by track, then by time: tracks are numbered first, so that the sort compares numbers.
+void SortByTrackAndTime(std::vector<Occupation>& occupations) {
+  std::unordered_map<std::string_view, std::uint32_t> ids;
+  ids.reserve(occupations.size());
+  for (Occupation& o : occupations) {
+    o.trackId = ids.try_emplace(o.track, static_cast<std::uint32_t>(ids.size())).first->second;
+  }
   std::sort(occupations.begin(), occupations.end(), [](const Occupation& a, const Occupation& b) {
-    return std::tie(a.track, a.start, a.end, a.train) < std::tie(b.track, b.start, b.end, b.train);
+    return std::tie(a.trackId, a.start, a.end, a.train) <
+           std::tie(b.trackId, b.start, b.end, b.train);
   });
+}
+
+std::vector<Clash> FindClashes(std::vector<Occupation>& occupations) {
+  SortByTrackAndTime(occupations);
   std::vector<Clash> clashes;
   std::vector<const Occupation*> standing;  // those of the track that may still meet the next
   for (std::size_t i = 0; i < occupations.size(); ++i) {
     const Occupation& next = occupations[i];
-    if (i > 0 && occupations[i - 1].track != next.track) standing.clear();
+    if (i > 0 && occupations[i - 1].trackId != next.trackId) standing.clear();
     std::erase_if(standing, [&](const Occupation* o) { return !Overlap(*o, next); });
     for (const Occupation* o : standing) {
       if (o->train == next.train) continue;
