@@ -5,6 +5,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "export/derived_values.h"
 #include "model/conversions.h"
 
 namespace lumo::check {
@@ -35,7 +36,7 @@ struct Clash {
 };
 
 bool IsTrack(std::string_view track) {
-  return track != "none" && track != "_";
+  return !IsNone(track) && track != "_";
 }
 
 void AddOccupations(const TTrain& train, std::uint32_t index, std::vector<Occupation>& out) {
