@@ -149,6 +149,8 @@ TEST(WorkingFileReader, StopsAtTheFirstBadLineKeepingTheLinesBefore) {
       {Cat + "\r\n" + Cat + "\0garbage\r\n"s, std::nullopt, 2, 0, 0},
       {Cat + "\r\n\0cat"s, std::nullopt, 1, 0, 0},
       {"", std::nullopt, 0, 0, 0},
+      // A keyword that only begins with one is no keyword.
+      {ok + "trains" + Train.substr(5) + after, std::nullopt, 1, 1, 1},
   };
   for (const auto& c : cases) {
     Timetable t;
