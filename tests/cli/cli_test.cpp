@@ -235,6 +235,10 @@ TEST_F(LumoCli, CheckPrintsEachProblemWithItsLineOrSaysThereIsNone) {
                 ":4: Pociąg 2: przyjazd z From 'A' o 07:02, 2 min po pociągu 1 (07:00), a sam "
                 "wjeżdża na najbliższy odstęp 5 min przed przyjazdem\n");
 
+  const CliRun full = RunCli({"check", planted}, {.standardOutput = "/dev/full"});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_EQ(full.err.toStdString(), "Stream write error\n");
+
   Spit(Path("broken.rpr"), "cat Os none 100 10 60 4 0\r\ntrain A B 1-7 25:00\r\n");
   const CliRun broken = RunCli({"check", Path("broken.rpr")});
   EXPECT_EQ(broken.exitCode, 1);
