@@ -17,6 +17,7 @@ namespace lumo::check {
 
 namespace {
 
+// The message with which a part of the export stops, or nothing when it runs through.
 template <typename Part>
 std::optional<std::string> FailureOf(Part part) {
   try {
@@ -44,7 +45,8 @@ class TrainStops {
         references_(references),
         runTimes_(runTimes) {}
 
-  // Marks the first cause whose message is the failure's, or adds a finding of its own.
+  // Marks the first cause whose message is the failure's. Should none match, a finding of its
+  // own keeps the promise that every stop of the export is reported.
   void Attribute(const std::string& failure, std::initializer_list<Cause> causes) {
     for (const Cause& cause : causes) {
       if (cause.finding >= 0 && cause.message == failure) {
