@@ -20,6 +20,12 @@ int CheckContext::AddForTrain(std::size_t train, FindingKind kind, std::string_v
   return Add(RecordKind::Train, train, kind, std::move(text));
 }
 
+void AddPairsLeftOut(CheckContext& context, std::size_t lastTrain, FindingKind kind) {
+  context.AddForTrain(lastTrain, kind,
+                      "dalsze pary poci\xB9g\xF3w pomini\xEAte: pokazano pierwsze " +
+                          std::to_string(MostPairsTold));
+}
+
 std::string TrainLead(const TTrain& train) {
   return "Poci\xB9g " + train.Number + ": ";
 }

@@ -29,6 +29,14 @@ struct CheckContext {
   std::vector<Finding> findings;
 };
 
+// The most pairs of trains told of for one kind of conflict. A file with every train on one track
+// all day, or with a block run time of days, has billions of pairs; past this many the planner
+// learns nothing new, and the check would run out of time and memory.
+inline constexpr std::size_t MostPairsTold = 100'000;
+
+// Tells, after the last pair told, that more pairs of the kind were left out.
+void AddPairsLeftOut(CheckContext& context, std::size_t lastTrain, FindingKind kind);
+
 // "Pociąg <Number>: " in Windows-1250.
 std::string TrainLead(const TTrain& train);
 // 'text'

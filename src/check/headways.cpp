@@ -47,13 +47,17 @@ void ForEachDirection(const std::vector<Passage>& passages, Visit visit) {
 // The pairs where a train follows another within the block time that the guard passage keeps:
 // the earlier train's for departures, the later train's for arrivals. The day wraps round, so a
 // train just after midnight follows one just before it.
-std::vector<CloseTrains> FindClose(std::vector<Passage>& passages, bool guardIsEarlier) {
+// At most MostPairsTold pairs; leftOut tells whether there were more.
+std::vector<CloseTrains> FindClose(std::vector<Passage>& passages, bool guardIsEarlier,
+                                   bool& leftOut) {
   SortPassages(passages);
   std::vector<CloseTrains> close;
+  // A pair may be found both ways (below), so twice the pairs told are gathered before stopping.
+  const auto full = [&] { return close.size() >= 2 * MostPairsTold; };
   ForEachDirection(passages, [&](std::size_t first, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && !full(); ++i) {
       const Passage& guard = passages[first + i];
-      for (std::size_t step = 1; step < count; ++step) {
+      for (std::size_t step = 1; step < count && !full(); ++step) {
         const bool wraps = guardIsEarlier ? i + step >= count : step > i;
         const std::size_t at = guardIsEarlier ? (i + step) % count : (i + count - step) % count;
         const Passage& other = passages[first + at];
@@ -67,6 +71,7 @@ std::vector<CloseTrains> FindClose(std::vector<Passage>& passages, bool guardIsE
       }
     }
   });
+  const bool stopped = full();
   // Blocks of more than half a day can find a pair both ways round the clock.
   const auto key = [](const CloseTrains& c) {
     return std::make_pair(std::min(c.later, c.earlier), std::max(c.later, c.earlier));
@@ -77,6 +82,8 @@ std::vector<CloseTrains> FindClose(std::vector<Passage>& passages, bool guardIsE
       std::unique(close.begin(), close.end(),
                   [&](const CloseTrains& a, const CloseTrains& b) { return key(a) == key(b); }),
       close.end());
+  leftOut = stopped || close.size() > MostPairsTold;
+  if (close.size() > MostPairsTold) close.resize(MostPairsTold);
   return close;
 }
 
@@ -121,8 +128,13 @@ void FindHeadways(CheckContext& context, const RunTimeFindings& runTimes) {
                                std::to_string(close.block) + " min przed przyjazdem";
     context.AddForTrain(close.later, FindingKind::Headway, message);
   };
-  for (const CloseTrains& close : FindClose(departures, true)) report(close, true);
-  for (const CloseTrains& close : FindClose(arrivals, false)) report(close, false);
+  for (const bool departing : {true, false}) {
+    bool leftOut = false;
+    const std::vector<CloseTrains> close =
+        FindClose(departing ? departures : arrivals, departing, leftOut);
+    for (const CloseTrains& pair : close) report(pair, departing);
+    if (leftOut) AddPairsLeftOut(context, close.back().later, FindingKind::Headway);
+  }
 }
 
 }  // namespace lumo::check

@@ -89,11 +89,13 @@ void SortByTrackAndTime(std::vector<Occupation>& occupations) {
   });
 }
 
-std::vector<Clash> FindClashes(std::vector<Occupation>& occupations) {
+// At most MostPairsTold pairs; leftOut tells whether there were more.
+std::vector<Clash> FindClashes(std::vector<Occupation>& occupations, bool& leftOut) {
   SortByTrackAndTime(occupations);
   std::vector<Clash> clashes;
   std::vector<const Occupation*> standing;  // those of the track that may still meet the next
-  for (std::size_t i = 0; i < occupations.size(); ++i) {
+  // A pair may be found twice (below), so twice the pairs told are gathered before stopping.
+  for (std::size_t i = 0; i < occupations.size() && clashes.size() < 2 * MostPairsTold; ++i) {
     const Occupation& next = occupations[i];
     if (i > 0 && occupations[i - 1].trackId != next.trackId) standing.clear();
     std::erase_if(standing, [&](const Occupation* o) { return !Overlap(*o, next); });
@@ -106,6 +108,7 @@ std::vector<Clash> FindClashes(std::vector<Occupation>& occupations) {
     }
     standing.push_back(&next);
   }
+  const bool stopped = clashes.size() >= 2 * MostPairsTold;
   // A stay over midnight is two pieces, which may meet the same train twice.
   std::stable_sort(clashes.begin(), clashes.end(), [](const Clash& a, const Clash& b) {
     return std::tie(a.later, a.earlier) < std::tie(b.later, b.earlier);
@@ -115,6 +118,8 @@ std::vector<Clash> FindClashes(std::vector<Occupation>& occupations) {
                               return a.later == b.later && a.earlier == b.earlier;
                             }),
                 clashes.end());
+  leftOut = stopped || clashes.size() > MostPairsTold;
+  if (clashes.size() > MostPairsTold) clashes.resize(MostPairsTold);
   return clashes;
 }
 
@@ -127,7 +132,9 @@ void FindTrackClashes(CheckContext& context) {
   for (std::size_t i = 0; i < trains.size(); ++i) {
     AddOccupations(trains[i], static_cast<std::uint32_t>(i), occupations);
   }
-  for (const Clash& clash : FindClashes(occupations)) {
+  bool leftOut = false;
+  const std::vector<Clash> clashes = FindClashes(occupations, leftOut);
+  for (const Clash& clash : clashes) {
     const TTrain& later = trains[clash.later];
     const TTrain& earlier = trains[clash.earlier];
     std::string message = clash.laterStanding == Standing::DepartureOnly ? "DepTrack " : "Track ";
@@ -136,6 +143,7 @@ void FindTrackClashes(CheckContext& context) {
                WhenStanding(earlier, clash.earlierStanding) + ")";
     context.AddForTrain(clash.later, FindingKind::TrackClash, message);
   }
+  if (leftOut) AddPairsLeftOut(context, clashes.back().later, FindingKind::TrackClash);
 }
 
 }  // namespace lumo::check

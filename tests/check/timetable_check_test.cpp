@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,31 @@ TEST(TimetableCheck, PointsAtTheLinesOfAFileInAnyOrder) {
             (std::vector<std::string>{
                 "3: Pociąg 102: Track '1' 08:05-08:15 zajęty też przez pociąg 101 (08:00-08:10)",
             }));
+}
+
+// Six hundred trains on one track all day, all leaving one way within a block run time of a day:
+// 179,700 pairs of each kind. The first 100,000 of each are told, then that more were left out.
+TEST(TimetableCheck, TellsAtMostAHundredThousandPairsOfAKind) {
+  std::vector<std::string> lines = {"cat Os 1 100 10 30 4 255", "dir A 1 1440 none 1 10 S1"};
+  for (int i = 0; i < 600; ++i) {
+    lines.push_back(Train("A", "A", "00:00", "23:59", "Os", std::to_string(1000 + i), "1",
+                          "0 1 0 none none none none none"));
+  }
+  const std::vector<Finding> findings = CheckTimetable(LoadLines(lines).timetable);
+  for (const FindingKind kind : {FindingKind::TrackClash, FindingKind::Headway}) {
+    std::vector<const Finding*> ofKind;
+    for (const Finding& f : findings) {
+      if (f.Kind == kind) ofKind.push_back(&f);
+    }
+    ASSERT_EQ(ofKind.size(), 100'001u);
+    const auto leftOut = std::find_if(ofKind.begin(), ofKind.end(), [](const Finding* f) {
+      return f->Message.find("dalsze pary") != std::string::npos;
+    });
+    ASSERT_NE(leftOut, ofKind.end());
+    EXPECT_TRUE(test::Utf8((*leftOut)->Message)
+                    .ends_with(": dalsze pary pociągów pominięte: pokazano pierwsze 100000"))
+        << test::Utf8((*leftOut)->Message);
+  }
 }
 
 }  // namespace
