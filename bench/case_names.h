@@ -30,10 +30,15 @@ inline constexpr const char* Svg = "graph_file/svg_large";
 inline constexpr const char* Pdf = "graph_file/pdf_large";
 // Not a time: the PNG's size over the bitmap's, kept among the samples.
 inline constexpr const char* PngSizeShare = "size/png_over_bmp_large";
+inline constexpr const char* ExportClean = "floor/export_clean_100k";
+inline constexpr const char* Check = "check/100k";
+inline constexpr const char* ExportClean25k = "floor/export_clean_25k";
+inline constexpr const char* Check25k = "check/25k";
 }  // namespace names
 
 void RegisterGraphCases();
 void RegisterEditCases();
 void RegisterFileCases();
+void RegisterCheckCases();
 
 }  // namespace lumo::bench

@@ -248,9 +248,50 @@ TEST_F(LumoCli, FailuresSayWhyAndLeaveTheOutputAlone) {
   EXPECT_TRUE(noFolder.err.startsWith("Cannot create file \"" + Path("no/such/out.roz").toUtf8()));
 }
 
+TEST_F(LumoCli, CheckPrintsEachProblemWithItsLineOrSaysThereIsNone) {
+  const CliRun sample = RunCli({"check", Sample});
+  EXPECT_EQ(sample.exitCode, 0);
+  EXPECT_TRUE(sample.out.isEmpty()) << sample.out.toStdString();
+  EXPECT_EQ(sample.err.toStdString(), "Nie znaleziono problemów.\n");
+
+  // Windows-1250 inside, UTF-8 out; a train before the category it names.
+  const QString planted = Path("planted.rpr");
+  Spit(planted,
+       "train A A 1-7 7:00 7:05 Os Os 1 r 1 0 0 none 0 0 0 none none none none none\r\n"
+       "cat Os none 100 10 60 4 0\r\n"
+       "dir A 1 5 none 1 4 S\r\n"
+       "train A \x9C 1-7 7:02 7:08 Os Os 2 r 1 0 0 none 0 0 0 none none none none none\r\n");
+  const CliRun run = RunCli({"check", planted});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  const std::string p = planted.toStdString();
+  EXPECT_EQ(run.out.toStdString(),
+            p + ":4: Pociąg 2: To 'ś' nie wskazuje żadnego kierunku (zatrzymuje eksport)\n" + p +
+                ":4: Pociąg 2: Track '1' 07:02-07:08 zajęty też przez pociąg 1 (07:00-07:05)\n" +
+                p +
+                ":4: Pociąg 2: przyjazd z From 'A' o 07:02, 2 min po pociągu 1 (07:00), a sam "
+                "wjeżdża na najbliższy odstęp 5 min przed przyjazdem\n");
+
+  const CliRun full = RunCli({"check", planted}, {.standardOutput = "/dev/full"});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_EQ(full.err.toStdString(), "Stream write error\n");
+
+  Spit(Path("broken.rpr"), "cat Os none 100 10 60 4 0\r\ntrain A B 1-7 25:00\r\n");
+  const CliRun broken = RunCli({"check", Path("broken.rpr")});
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_EQ(broken.err.toStdString(), "List index out of bounds (8)\n");
+  EXPECT_TRUE(broken.out.isEmpty());
+}
+
 TEST_F(LumoCli, UsageErrorsExitWithTwoAndShowTheUsage) {
-  const QStringList bad[] = {
-      {}, {"roz"}, {"roz", Sample}, {"gif", Sample, "-"}, {"roz", Sample, "-", "x"}, {"--bogus"}};
+  const QStringList bad[] = {{},
+                             {"roz"},
+                             {"roz", Sample},
+                             {"gif", Sample, "-"},
+                             {"roz", Sample, "-", "x"},
+                             {"--bogus"},
+                             {"check"},
+                             {"check", Sample, "-"}};
   for (const auto& args : bad) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const CliRun run = RunCli(args);
@@ -260,7 +301,7 @@ TEST_F(LumoCli, UsageErrorsExitWithTwoAndShowTheUsage) {
   }
   const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* command : {"roz", "bmp", "rpr", "png", "svg", "pdf"}) {
+  for (const char* command : {"roz", "bmp", "rpr", "png", "svg", "pdf", "check"}) {
     EXPECT_TRUE(help.out.contains(command)) << command;
   }
   const CliRun version = RunCli({"--version"});

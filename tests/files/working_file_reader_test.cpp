@@ -163,3 +163,22 @@ TEST(WorkingFileReader, StopsAtTheFirstBadLineKeepingTheLinesBefore) {
 
 }  // namespace
 }  // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST(WorkingFileReader, TellsTheLineOfEachRecordAndNoneOfAFailingLine) {
+  // Lines of any kind and order, ends of every kind, skipped lines, then a failing train line.
+  const std::string bytes = "# stacja\r\n" + Train + "\n" + Cat + "\r" + "Cat x\r\n" + Dir +
+                            "\r\n" + Cat + "\r\n" + Train + "\r\n" + Cut(Train, 20) + "\r\n";
+  Timetable loaded;
+  RecordLines lines;
+  EXPECT_THROW(ParseWorkingFile(CutLines(bytes), loaded, &lines), LumoError);
+  EXPECT_EQ(lines.Categories, (std::vector<std::size_t>{3, 6}));
+  EXPECT_EQ(lines.Directions, (std::vector<std::size_t>{5}));
+  EXPECT_EQ(lines.Trains, (std::vector<std::size_t>{2, 7}));
+  EXPECT_EQ(loaded.Trains.size(), lines.Trains.size());
+}
+
+}  // namespace
+}  // namespace lumo
