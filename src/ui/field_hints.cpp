@@ -161,8 +161,18 @@ std::span<const FieldHint> FieldHints() {
 }
 
 QString FieldHintTip(const FieldHint& hint) {
-  // As a paragraph the tooltip breaks into lines instead of running across the screen.
-  return "<p>" + QString::fromUtf8(hint.text).toHtmlEscaped() + "</p>";
+  // A longer hint is broken into two lines of about equal length at the blank nearest its middle,
+  // so that it stays near the control instead of running across the screen.
+  QString text = QString::fromUtf8(hint.text);
+  constexpr qsizetype OneLine = 60;
+  if (text.size() <= OneLine) return text;
+  const qsizetype middle = text.size() / 2;
+  const qsizetype before = text.lastIndexOf(' ', middle);
+  const qsizetype after = text.indexOf(' ', middle);
+  qsizetype cut = before;
+  if (cut < 0 || (after >= 0 && after - middle < middle - before)) cut = after;
+  if (cut >= 0) text[cut] = '\n';
+  return text;
 }
 
 void ApplyFieldHints(QWidget& window) {

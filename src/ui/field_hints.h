@@ -16,7 +16,7 @@ struct FieldHint {
 // The hints of every control of the main window, and of the labels that stand for them.
 std::span<const FieldHint> FieldHints();
 
-// The tooltip that shows a hint.
+// The tooltip that shows a hint: its text, broken into two lines when it is long.
 QString FieldHintTip(const FieldHint& hint);
 
 // Gives each control of the window that the table names its hint; labels standing before a hinted

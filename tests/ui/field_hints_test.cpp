@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QSet>
-#include <QTextDocumentFragment>
 #include <QToolTip>
 
 #include "form_fixture.h"
@@ -16,8 +15,11 @@ namespace {
 
 using FieldHintsTest = FormTest;
 
+// The hint as one line of text; a tooltip holds at most two lines.
 QString PlainHint(const QWidget* widget) {
-  return QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText();
+  QString hint = widget->toolTip();
+  EXPECT_LE(hint.count('\n'), 1) << widget->objectName().toStdString();
+  return hint.replace('\n', ' ');
 }
 
 // The controls a user works with: everything that can be typed into, ticked, picked or pressed.
@@ -71,6 +73,7 @@ TEST_F(FieldHintsTest, TheTableNamesOnlyControlsOfTheWindowEachOnce) {
     QWidget* widget = form_->findChild<QWidget*>(name);
     ASSERT_NE(widget, nullptr) << hint.control;
     EXPECT_EQ(widget->toolTip(), FieldHintTip(hint));
+    EXPECT_EQ(FieldHintTip(hint).replace('\n', ' '), QString::fromUtf8(hint.text));
     EXPECT_TRUE(IsPolishText(QString::fromUtf8(hint.text))) << hint.control;
   }
 }
