@@ -56,7 +56,7 @@ xdotool mousemove --window "$window" 280 166
 sleep 0.2
 xdotool mousemove --window "$window" 284 168
 sleep 1.5
-import -window root -crop 700x100+190+140 +repage -strip "$out/podpowiedz.png"
+import -window root -crop 580x80+190+150 +repage -strip "$out/podpowiedz.png"
 echo "$out/podpowiedz.png"
 xdotool mousemove --window "$window" 600 20
 sleep 0.5
@@ -168,6 +168,6 @@ echo "$out/okno.png"
 convert "$scratch/wykres.bmp" \( -clone 0 -crop 780x16+0+0 +repage \) \
   \( -clone 0 -crop 780x4+0+0 +repage -fill '#808080' -colorize 100 \) \
   \( -clone 0 -crop 780x560+0+2500 +repage \) -delete 0 -append -strip "$out/wykres.png"
-mark "$out/wykres.png" 1 24 145 2 120 60 3 210 90 4 172 236 5 85 245 6 60 196 7 300 220 \
+mark "$out/wykres.png" 1 24 145 2 120 60 3 210 90 4 176 244 5 85 245 6 60 196 7 300 220 \
   8 505 306 9 320 110
 echo "$out/wykres.png"

@@ -53,8 +53,8 @@ constexpr std::array Hints = {
               "Czasy przejazdu w minutach, po jednej liczbie dla każdej kategorii, w kolejności "
               "listy kategorii."},
     FieldHint{"Edit8",
-              "Czasy przejazdu w minutach dla kolejnych kategorii, rozdzielone przecinkami "
-              "(np. 12,9: 12 min dla 1. kategorii, 9 dla 2.). Przez cały szlak."},
+              "Czasy przejazdu przez cały szlak, w minutach, dla kolejnych kategorii, rozdzielone "
+              "przecinkami (np. 12,9: 12 min dla 1. kategorii, 9 dla 2.)."},
     FieldHint{"Edit9",
               "Czasy przejazdu do najbliższego odstępu, w tej samej postaci; puste, gdy równe "
               "całkowitym. Na wykresie ten odcinek jest ciągły, dalszy kropkowany."},
