@@ -15,8 +15,8 @@ constexpr std::array Hints = {
               "Kategorie w kolejności dodania. Pozycja kategorii na tej liście (1., 2., …) wybiera "
               "liczbę z list czasów przejazdu każdego kierunku."},
     FieldHint{"Edit1",
-              "Skrót kategorii, np. Os. Pociągi wskazują kategorię tym skrótem, dokładnie tak "
-              "samo napisanym (wielkość liter ma znaczenie)."},
+              "Skrót kategorii, np. Os. Pociągi wskazują kategorię tym skrótem, napisanym "
+              "dokładnie tak samo (wielkość liter ma znaczenie)."},
     FieldHint{"ComboBox1",
               "Rodzaj kategorii. „osobowy”, „pospieszny” i „kwalifikow.” to rodzaje pasażerskie: "
               "tylko ich pociągi dostają w eksporcie semafor wyjazdowy i godzinę odjazdu."},
@@ -47,7 +47,7 @@ constexpr std::array Hints = {
     FieldHint{"ListBox2", "Kierunki, czyli szlaki wychodzące ze stacji, w kolejności dodania."},
     FieldHint{"Edit6",
               "Skrót kierunku, np. nazwa sąsiedniej stacji. Pociągi wskazują go w polach „skąd:” "
-              "i „do*:”, dokładnie tak samo napisanym."},
+              "i „do*:”, napisanym dokładnie tak samo."},
     FieldHint{"Edit7", "Tory szlaku, np. 1,2; przepisywane do eksportu bez zmian."},
     FieldHint{"LabelRunTimes",
               "Czasy przejazdu w minutach, po jednej liczbie dla każdej kategorii, w kolejności "
