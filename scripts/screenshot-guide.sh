@@ -4,8 +4,7 @@
 # window with the sample station (with numbered marks), an error message, and a piece of the
 # traffic graph drawn by lumo-cli (with numbered marks). The worked example is saved and checked
 # against the sample station, so the guide's steps stay true.
-# Needs xvfb, xdotool, imagemagick, x11-utils and x11-xkb-utils
-# (scripts/install-deps.sh xvfb xdotool imagemagick x11-utils x11-xkb-utils).
+# Installs what it needs and is missing: xvfb, xdotool, imagemagick, x11-utils, x11-xkb-utils.
 # Usage: scripts/screenshot-guide.sh [build folder] [folder for the pictures]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,6 +18,7 @@ sample="$PWD/examples/wierzbno.rpr"
 for needed in "$program" "$cli"; do
   [ -x "$needed" ] || { echo "no program at $needed: build first" >&2; exit 1; }
 done
+scripts/install-deps.sh xvfb xdotool imagemagick x11-utils x11-xkb-utils >/dev/null
 mkdir -p "$out"
 scratch=$(mktemp -d)
 
