@@ -12,6 +12,7 @@
 #include "model/fields.h"
 #include "platform/codec.h"
 #include "ui/colour_swatch.h"
+#include "ui/field_hints.h"
 #include "ui/handler_guard.h"
 #include "ui/picture_view.h"
 #include "ui/qt_dialogs.h"
@@ -42,6 +43,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   CreateGraphArea();
   SetFocusOrder();
   ConnectHandlers();
+  ApplyFieldHints(*this);
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen != nullptr) {
