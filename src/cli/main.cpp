@@ -8,6 +8,11 @@
 #include <string>
 #include <string_view>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "export/simulator_timetable.h"
 #include "files/working_file.h"
 #include "graph/redraw_graph.h"
@@ -50,6 +55,10 @@ void WriteOutput(const QString& output, std::string_view bytes) {
     lumo::WriteFileAtomically(output, bytes);
     return;
   }
+#if defined(_WIN32)
+  // Windows would write each LF to standard output as CR LF, breaking a bitmap.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
       std::fflush(stdout) != 0) {
     throw lumo::LumoError("Stream write error");
