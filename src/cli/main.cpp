@@ -21,6 +21,7 @@
 #include "platform/codec.h"
 #include "platform/commands.h"
 #include "platform/file_io.h"
+#include "platform/graph_font.h"
 #include "platform/qimage_canvas.h"
 
 namespace {
@@ -75,6 +76,7 @@ std::string GraphBitmap(const lumo::Timetable& timetable, int argc, char** argv)
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtNotes);
   QGuiApplication app(argc, argv);
+  lumo::RegisterGraphFont();
   lumo::QImageCanvas canvas;
   lumo::RedrawGraph(timetable, canvas);
   return lumo::EncodeBitmap(canvas.Image());

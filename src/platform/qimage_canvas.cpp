@@ -6,6 +6,7 @@
 
 #include "model/error.h"
 #include "platform/codec.h"
+#include "platform/graph_font.h"
 
 namespace lumo {
 
@@ -36,9 +37,10 @@ QImageCanvas::QImageCanvas(QSize controlSize)
 QImageCanvas::~QImageCanvas() = default;
 
 QFont QImageCanvas::GraphFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font(RegisterGraphFont());
   font.setPixelSize(11);
   font.setStyleStrategy(QFont::NoAntialias);
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

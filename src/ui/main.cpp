@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "platform/graph_font.h"
 #include "platform/memory_policy.h"
 #include "ui/form1.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   lumo::KeepFreedMemoryForReuse();
   QApplication Application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumo"));
+  lumo::RegisterGraphFont();
 
   QTranslator qtTexts;
   if (qtTexts.load(QStringLiteral("qtbase_pl"),
