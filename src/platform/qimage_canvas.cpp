@@ -40,6 +40,8 @@ QFont QImageCanvas::GraphFont() {
   QFont font(RegisterGraphFont());
   font.setPixelSize(11);
   font.setStyleStrategy(QFont::NoAntialias);
+  // Set here rather than taken from the machine's font configuration, which differs from one
+  // machine to the next (and with no configuration at all, glyphs come out otherwise).
   font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
