@@ -9,7 +9,7 @@ seconds=${1:-60}
 build=build-fuzz
 harnesses=(working_file conversions export graph check)
 
-scripts/install-deps.sh
+scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLUMO_FUZZ=ON -DLUMO_CORE_ONLY=ON -DLUMO_TESTS=OFF -DLUMO_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${harnesses[@]/%/_fuzzer}"

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Runs the window program on a virtual screen as a user would: takes a screenshot at start, types
 # two categories, two directions and three trains, and takes screenshots of the result.
-# Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh xvfb xdotool imagemagick x11-utils).
 # Usage: scripts/screenshot.sh [build folder] [folder for the PNGs]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -84,6 +83,11 @@ train B A 8:20 8:24 TLK 3120 "Wrocław - Gdańsk"
 train A A 8:40 8:50 Os 3105 "Kalisz"
 sleep 0.3
 shot entered
+
+# The first train shown again in the panel: its relation as typed, Polish letters and all.
+click 40 312
+click 176 645
+shot shown
 
 # A larger window shows more of the graph; then page down to the trains (08:00 is 2400 pixels
 # down) by clicks into the vertical scroll bar's trough.

@@ -9,6 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "check/timetable_check.h"
 #include "export/simulator_timetable.h"
 #include "files/working_file.h"
@@ -18,6 +23,7 @@
 #include "platform/codec.h"
 #include "platform/commands.h"
 #include "platform/file_io.h"
+#include "platform/graph_font.h"
 #include "platform/qimage_canvas.h"
 
 namespace {
@@ -60,6 +66,10 @@ void WriteOutput(const QString& output, std::string_view bytes) {
     lumo::WriteFileAtomically(output, bytes);
     return;
   }
+#if defined(_WIN32)
+  // Windows would write each LF to standard output as CR LF, breaking a bitmap.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
       std::fflush(stdout) != 0) {
     throw lumo::LumoError("Stream write error");
@@ -76,6 +86,7 @@ std::string GraphBitmap(const lumo::Timetable& timetable, int argc, char** argv)
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtNotes);
   QGuiApplication app(argc, argv);
+  lumo::RegisterGraphFont();
   lumo::QImageCanvas canvas;
   lumo::RedrawGraph(timetable, canvas);
   return lumo::EncodeBitmap(canvas.Image());

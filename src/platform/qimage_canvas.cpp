@@ -6,6 +6,7 @@
 
 #include "model/error.h"
 #include "platform/codec.h"
+#include "platform/graph_font.h"
 
 namespace lumo {
 
@@ -36,9 +37,12 @@ QImageCanvas::QImageCanvas(QSize controlSize)
 QImageCanvas::~QImageCanvas() = default;
 
 QFont QImageCanvas::GraphFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font(RegisterGraphFont());
   font.setPixelSize(11);
   font.setStyleStrategy(QFont::NoAntialias);
+  // Set here rather than taken from the machine's font configuration, which differs from one
+  // machine to the next (and with no configuration at all, glyphs come out otherwise).
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

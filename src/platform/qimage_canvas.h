@@ -44,7 +44,8 @@ class QImageCanvas final : public Canvas {
     return image_;
   }
 
-  // DejaVu Sans at 11 pixels, without antialiasing: the same picture on every screen.
+  // DejaVu Sans, built into the program, at 11 pixels without antialiasing: the same picture on
+  // every machine.
   static QFont GraphFont();
   static QRgb ToRgb(TColor color);
 
