@@ -27,8 +27,6 @@ source "$here/lib/lumo-on-virtual-screen.sh"
 # shellcheck source=lib/window-input.sh
 source "$here/lib/window-input.sh"
 trap 'cleanup; rm -rf "$scratch"' EXIT
-# Polish letters are typed through the Polish layout (AltGr+o for "ó").
-setxkbmap -layout pl
 # At the screen's corner, window and screen coordinates agree (the hint is a window of its own).
 xdotool windowmove --sync "$window" 0 0
 sleep 0.3

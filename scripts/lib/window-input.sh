@@ -12,13 +12,14 @@ field() {
   sleep 0.05
 }
 
-# pick_colour #RRGGBB: opens the colour dialog from the swatch, types the colour into its HTML
-# field and confirms.
+# pick_colour #RRGGBB [PNG]: opens the colour dialog from the swatch, types the colour into its
+# HTML field and confirms; with a PNG name, the dialog is photographed first.
 pick_colour() {
   click 124 230
   local dialog
   dialog=$(xdotool search --sync --onlyvisible --name 'kolor|Colou?r' | grep -v "^$window$" | head -1)
   sleep 0.5
+  [ -n "${2:-}" ] && import -window "$dialog" "$2"
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   xdotool key --window "$dialog" alt+h 2>/dev/null || true
   xdotool key ctrl+a
