@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
   }
   // As the window program does.
-  lumo::KeepFreedMemoryForReuse();
+  lumo::SetUpProgramMemory();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  lumo::KeepFreedMemoryForReuse();  // as the window program does
+  lumo::SetUpProgramMemory();  // as the window program does
   QApplication app(argc, argv);
   const QString path = QString::fromLocal8Bit(argv[1]);
   const int warmRuns = std::max(1, std::atoi(argv[2]));

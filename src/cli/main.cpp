@@ -16,6 +16,7 @@
 #include "platform/codec.h"
 #include "platform/commands.h"
 #include "platform/file_io.h"
+#include "platform/memory_policy.h"
 #include "platform/qimage_canvas.h"
 
 namespace {
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   if (command != "roz" && command != "bmp" && command != "rpr") {
     return UsageError("nieznane polecenie: " + std::string(command));
   }
+  lumo::SetUpProgramMemory();
   const QString input = QString::fromLocal8Bit(argv[2]);
   const QString output = QString::fromLocal8Bit(argv[3]);
 
