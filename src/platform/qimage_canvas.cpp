@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "model/error.h"
 #include "platform/codec.h"
@@ -58,6 +60,7 @@ bool QImageCanvas::BeginDrawing() {
 void QImageCanvas::EndDrawing() {
   queue_.Draw();
   pixels_ = nullptr;
+  inkPainter_.reset();
 }
 
 PixelRows QImageCanvas::Pixels() const {
@@ -125,6 +128,7 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
   const int columns = width + 2 * InkPadding;
   const int rows = fontHeight_ + 2 * InkPadding;
   if (scratch_.width() < columns || scratch_.height() < rows) {
+    inkPainter_.reset();  // it paints on the old buffer
     scratch_ = QImage(std::max(columns, scratch_.width()), std::max(rows, scratch_.height()),
                       QImage::Format_RGB32);
     if (scratch_.isNull()) throw LumoError("Not enough memory for a picture");
@@ -132,16 +136,20 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
   for (int y = 0; y < rows; ++y) {
     std::fill_n(reinterpret_cast<QRgb*>(scratch_.scanLine(y)), columns, WhitePixel);
   }
-  {
-    QPainter painter(&scratch_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(font_);
-    painter.setPen(QColor(BlackPixel));
-    painter.drawText(InkPadding, InkPadding + fontAscent_, text);
+  // One painter for all the texts of a redraw: starting one costs more than drawing a label.
+  if (!inkPainter_) {
+    inkPainter_ = std::make_unique<QPainter>(&scratch_);
+    inkPainter_->setRenderHint(QPainter::Antialiasing, false);
+    inkPainter_->setFont(font_);
+    inkPainter_->setPen(QColor(BlackPixel));
   }
+  inkPainter_->drawText(InkPadding, InkPadding + fontAscent_, text);
   int left = columns, right = -1, top = rows, bottom = -1;
+  const std::vector<QRgb> whiteRow(static_cast<std::size_t>(columns), WhitePixel);
   for (int y = 0; y < rows; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+    // Most rows of the padding hold no ink: one fast comparison passes them over.
+    if (std::memcmp(row, whiteRow.data(), whiteRow.size() * sizeof(QRgb)) == 0) continue;
     for (int x = 0; x < columns; ++x) {
       if (row[x] == WhitePixel) continue;
       if (row[x] != BlackPixel) ink.plain = false;
