@@ -24,6 +24,7 @@
 
 #include "files/working_file.h"
 #include "generated_station.h"
+#include "offscreen_session.h"
 #include "platform/file_io.h"
 
 extern char** environ;
@@ -196,6 +197,7 @@ int Run(int rounds) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+  lumo::bench::UseOffscreenSession();  // for the programs it starts
   try {
     return lumo::bench::Run(rounds);
   } catch (const std::exception& error) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "offscreen_session.h"
 #include "platform/memory_policy.h"
 #include "scripted_dialogs.h"
 #include "ui/form1.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: lumo_bench_first_load FILE.rpr RUNS\n");
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  lumo::bench::UseOffscreenSession();
   lumo::SetUpProgramMemory();  // as the window program does
   QApplication app(argc, argv);
   const QString path = QString::fromLocal8Bit(argv[1]);
