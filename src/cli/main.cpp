@@ -62,14 +62,20 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
   if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
 }
 
-std::string GraphBitmap(const lumo::Timetable& timetable, int argc, char** argv) {
+void WriteGraphBitmap(const lumo::Timetable& timetable, int argc, char** argv,
+                      const QString& output) {
   // Drawing text needs a GUI application, never a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtNotes);
   QGuiApplication app(argc, argv);
   lumo::QImageCanvas canvas;
   lumo::RedrawGraph(timetable, canvas);
-  return lumo::EncodeBitmap(canvas.Image());
+  if (output == "-") {
+    WriteOutput(output, lumo::EncodeBitmap(canvas.Image()));
+  } else {
+    // As "Zapisz wykres" writes it: row by row, without the whole file in memory.
+    lumo::SaveBitmap(canvas.Image(), output);
+  }
 }
 
 }  // namespace
@@ -95,15 +101,13 @@ int main(int argc, char** argv) {
   try {
     lumo::Timetable timetable;
     lumo::LoadTimetableFile(input, timetable);
-    std::string bytes;
     if (command == "roz") {
-      bytes = lumo::SimulatorTimetableBytes(timetable);
+      WriteOutput(output, lumo::SimulatorTimetableBytes(timetable));
     } else if (command == "rpr") {
-      bytes = lumo::WorkingFileBytes(timetable);
+      WriteOutput(output, lumo::WorkingFileBytes(timetable));
     } else {
-      bytes = GraphBitmap(timetable, argc, argv);
+      WriteGraphBitmap(timetable, argc, argv, output);
     }
-    WriteOutput(output, bytes);
   } catch (const lumo::LumoError& e) {
     std::cerr << lumo::FromWin1250(e.what()).toStdString() << "\n";
     return ExitFailure;
