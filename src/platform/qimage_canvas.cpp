@@ -132,9 +132,8 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
     scratch_ = QImage(std::max(columns, scratch_.width()), std::max(rows, scratch_.height()),
                       QImage::Format_RGB32);
     if (scratch_.isNull()) throw LumoError("Not enough memory for a picture");
-  }
-  for (int y = 0; y < rows; ++y) {
-    std::fill_n(reinterpret_cast<QRgb*>(scratch_.scanLine(y)), columns, WhitePixel);
+    // White from here on: each text's ink is whitened again once it is taken.
+    scratch_.fill(WhitePixel);
   }
   // One painter for all the texts of a redraw: starting one costs more than drawing a label.
   if (!inkPainter_) {
@@ -143,6 +142,8 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
     inkPainter_->setFont(font_);
     inkPainter_->setPen(QColor(BlackPixel));
   }
+  // Only what is looked at below is drawn, so that nothing outside it is left to whiten.
+  inkPainter_->setClipRect(0, 0, columns, rows);
   inkPainter_->drawText(InkPadding, InkPadding + fontAscent_, text);
   int left = columns, right = -1, top = rows, bottom = -1;
   const std::vector<QRgb> whiteRow(static_cast<std::size_t>(columns), WhitePixel);
@@ -159,19 +160,23 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
       bottom = std::max(bottom, y);
     }
   }
-  if (!ink.plain || right < 0) return ink;
-  ink.left = left - InkPadding;
-  ink.top = top - InkPadding;
-  ink.columns = right - left + 1;
-  ink.rows = bottom - top + 1;
-  const int wordsARow = ink.WordsARow();
-  ink.bits.assign(static_cast<std::size_t>(wordsARow) * ink.rows, 0);
-  for (int y = 0; y < ink.rows; ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(top + y)) + left;
-    std::uint64_t* bits = ink.bits.data() + static_cast<std::size_t>(y) * wordsARow;
-    for (int x = 0; x < ink.columns; ++x) {
-      if (row[x] == BlackPixel) bits[x / 64] |= std::uint64_t{1} << (x % 64);
+  if (ink.plain && right >= 0) {
+    ink.left = left - InkPadding;
+    ink.top = top - InkPadding;
+    ink.columns = right - left + 1;
+    ink.rows = bottom - top + 1;
+    const int wordsARow = ink.WordsARow();
+    ink.bits.assign(static_cast<std::size_t>(wordsARow) * ink.rows, 0);
+    for (int y = 0; y < ink.rows; ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(top + y)) + left;
+      std::uint64_t* bits = ink.bits.data() + static_cast<std::size_t>(y) * wordsARow;
+      for (int x = 0; x < ink.columns; ++x) {
+        if (row[x] == BlackPixel) bits[x / 64] |= std::uint64_t{1} << (x % 64);
+      }
     }
+  }
+  for (int y = top; y <= bottom; ++y) {
+    std::fill_n(reinterpret_cast<QRgb*>(scratch_.scanLine(y)) + left, right - left + 1, WhitePixel);
   }
   return ink;
 }
