@@ -10,8 +10,8 @@
 
 #include "case_names.h"
 #include "fixtures.h"
-#include "offscreen_session.h"
 #include "platform/memory_policy.h"
+#include "platform/offscreen_session.h"
 #include "samples.h"
 
 namespace lumo::bench {
@@ -128,7 +128,7 @@ void PrintSummary(std::optional<double> memoryRatio) {
 }  // namespace lumo::bench
 
 int main(int argc, char** argv) {
-  lumo::bench::UseOffscreenSession();
+  lumo::UseOffscreenSession("lumo-bench-runtime");
   // As the window program does.
   lumo::SetUpProgramMemory();
   QApplication app(argc, argv);

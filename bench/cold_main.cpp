@@ -24,8 +24,8 @@
 
 #include "files/working_file.h"
 #include "generated_station.h"
-#include "offscreen_session.h"
 #include "platform/file_io.h"
+#include "platform/offscreen_session.h"
 
 extern char** environ;
 
@@ -197,7 +197,7 @@ int Run(int rounds) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-  lumo::bench::UseOffscreenSession();  // for the programs it starts
+  lumo::UseOffscreenSession("lumo-bench-runtime");  // for the programs it starts
   try {
     return lumo::bench::Run(rounds);
   } catch (const std::exception& error) {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "offscreen_session.h"
 #include "platform/memory_policy.h"
+#include "platform/offscreen_session.h"
 #include "scripted_dialogs.h"
 #include "ui/form1.h"
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: lumo_bench_first_load FILE.rpr RUNS\n");
     return 2;
   }
-  lumo::bench::UseOffscreenSession();
+  lumo::UseOffscreenSession("lumo-bench-runtime");
   lumo::SetUpProgramMemory();  // as the window program does
   QApplication app(argc, argv);
   const QString path = QString::fromLocal8Bit(argv[1]);

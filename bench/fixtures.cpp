@@ -33,8 +33,8 @@ void FillPicture(std::vector<unsigned char>& picture) {
 }
 
 void ReadAndCutLines(const QString& path) {
-  const std::string bytes = ReadWholeFile(path);
-  const std::vector<std::string_view> lines = CutLines(bytes);
+  const LargeBuffer bytes = ReadWholeFile(path);
+  const std::vector<std::string_view> lines = CutLines(bytes.View());
   benchmark::DoNotOptimize(lines.data());
 }
 

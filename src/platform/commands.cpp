@@ -17,8 +17,8 @@ void LoadTimetable(std::string_view bytes, Timetable& timetable) {
 }
 
 void LoadTimetableFile(const QString& path, Timetable& timetable) {
-  const std::string bytes = ReadWholeFile(path);
-  LoadTimetable(bytes, timetable);
+  const LargeBuffer bytes = ReadWholeFile(path);
+  LoadTimetable(bytes.View(), timetable);
 }
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable) {

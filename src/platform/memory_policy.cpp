@@ -5,7 +5,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#if defined(__GLIBC__) && defined(__linux__)
+#if defined(__linux__)
 #include <sys/mman.h>
 
 #include <cerrno>
@@ -16,41 +16,33 @@
 
 namespace lumo {
 
-#if defined(__GLIBC__)
 namespace {
 
-// Blocks up to this size come from the heap, so that freeing them keeps their pages (glibc's
-// largest setting); larger ones, such as the picture, are kept by their owners.
+#if defined(__GLIBC__)
+// Without huge pages, blocks up to this size come from the heap, so that freeing them keeps their
+// pages (glibc's largest setting); larger ones are kept by their owners. The largest buffers of
+// all (a file read whole, the picture) are LargeBuffers, outside the heap either way.
 constexpr int LargestHeapBlock = 32 << 20;
 // Free memory at the top of the heap is given back only beyond this much.
 constexpr int KeptFreeMemory = 256 << 20;
+#endif
 
 #if defined(__linux__)
-// Address space the heap is grown by at start, for huge pages to back as it is used. It costs
-// no memory until touched; a timetable needing more grows the heap on in ordinary pages.
-constexpr std::size_t HugePageSpan = std::size_t{1} << 30;
-constexpr std::uintptr_t HugePageSize = std::uintptr_t{2} << 20;
-// glibc's own default for the largest number of blocks it maps apart from the heap.
-constexpr int DefaultMappedBlocks = 65536;
-
 std::string FirstLineOf(const char* path) {
   std::ifstream file(path);
   std::string line;
   std::getline(file, line);
   return line;
 }
+#endif
 
-// "always" or "madvise": a range marked with MADV_HUGEPAGE gets huge pages on first touch.
-bool SystemOffersHugePages() {
-  const std::string mode = FirstLineOf("/sys/kernel/mm/transparent_hugepage/enabled");
-  return mode.find("[always]") != std::string::npos || mode.find("[madvise]") != std::string::npos;
-}
-
-// Under strict accounting ("2") address space the heap holds counts against every program's
-// memory, touched or not: the span would take memory from others for nothing.
-bool SystemCountsUntouchedMemory() {
-  return FirstLineOf("/proc/sys/vm/overcommit_memory") == "2";
-}
+#if defined(__GLIBC__) && defined(__linux__)
+// Address space the heap is grown by at start, for huge pages to back as it is used. It costs
+// no memory until touched; a timetable needing more grows the heap on in ordinary pages.
+constexpr std::size_t HugePageSpan = std::size_t{1} << 30;
+constexpr std::uintptr_t HugePageSize = std::uintptr_t{2} << 20;
+// glibc's own default for the largest number of blocks it maps apart from the heap.
+constexpr int DefaultMappedBlocks = 65536;
 
 // Grows the heap by the span and marks it for huge pages. The span is a block taken and freed at
 // once: freed next to the heap's end, it stays in the heap as free memory for later blocks, and
@@ -75,14 +67,30 @@ bool GrowHeapOnHugePages() {
 #endif
 
 }  // namespace
+
+bool HugePagesOffered() {
+#if defined(__linux__)
+  static const bool offered = [] {
+    // "always" or "madvise": a range marked with MADV_HUGEPAGE gets huge pages on first touch.
+    const std::string mode = FirstLineOf("/sys/kernel/mm/transparent_hugepage/enabled");
+    // Under strict accounting ("2") address space the heap holds counts against every program's
+    // memory, touched or not: the span would take memory from others for nothing.
+    return (mode.find("[always]") != std::string::npos ||
+            mode.find("[madvise]") != std::string::npos) &&
+           FirstLineOf("/proc/sys/vm/overcommit_memory") != "2";
+  }();
+  return offered;
+#else
+  return false;
 #endif
+}
 
 void SetUpProgramMemory() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
   mallopt(M_TRIM_THRESHOLD, KeptFreeMemory);
 #if defined(__linux__)
-  if (SystemOffersHugePages() && !SystemCountsUntouchedMemory() && !GrowHeapOnHugePages()) {
+  if (HugePagesOffered() && !GrowHeapOnHugePages()) {
     // As without huge pages.
     mallopt(M_MMAP_MAX, DefaultMappedBlocks);
     mallopt(M_TRIM_THRESHOLD, KeptFreeMemory);

@@ -11,7 +11,12 @@ namespace lumo {
 // - where Linux offers transparent huge pages, the heap is grown ahead of need over a large span
 //   of address space (no memory is used until it is touched) that the kernel may back with 2 MB
 //   pages, and every block, however large, comes from that heap. One fault then brings in 2 MB.
+//   (A file read whole and the picture have mappings of their own: see LargeBuffer.)
 // Where the system has no huge pages, only the first holds; elsewhere nothing is done.
 void SetUpProgramMemory();
+
+// Whether the heap is put on huge pages here: Linux with transparent huge pages "always" or on
+// request ("madvise"), and without strict accounting of untouched memory.
+bool HugePagesOffered();
 
 }  // namespace lumo

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "model/error.h"
 #include "platform/codec.h"
+#include "platform/large_buffer.h"
 
 namespace lumo {
 
@@ -21,6 +23,24 @@ constexpr std::size_t LongestCachedText = 256;
 constexpr std::size_t InkCacheBytes = 2 * 1024 * 1024;
 // Room around a text's box for glyphs that reach beyond it.
 constexpr int InkPadding = 16;
+
+// A picture on a buffer of its own (see LargeBuffer), freed with the last image that shares it.
+// Null when there is not enough memory.
+QImage NewPicture(int width, int height) {
+  const auto stride = static_cast<std::size_t>(width) * sizeof(QRgb);
+  LargeBuffer* buffer = nullptr;
+  try {
+    buffer = new LargeBuffer(stride * static_cast<std::size_t>(height));
+  } catch (const std::bad_alloc&) {
+    return QImage();
+  }
+  QImage picture(
+      reinterpret_cast<uchar*>(buffer->Data()), width, height, static_cast<qsizetype>(stride),
+      QImage::Format_RGB32, [](void* owned) { delete static_cast<LargeBuffer*>(owned); }, buffer);
+  // Qt does not take a buffer for a picture it refuses.
+  if (picture.isNull()) delete buffer;
+  return picture;
+}
 
 }  // namespace
 
@@ -71,7 +91,7 @@ void QImageCanvas::SetSize(int width, int height) {
   EndDrawing();
   if (image_.width() == width && image_.height() == height) return;
   QImage fresh;
-  if (width > 0 && height > 0) fresh = QImage(width, height, QImage::Format_RGB32);
+  if (width > 0 && height > 0) fresh = NewPicture(width, height);
   if (fresh.isNull()) {
     throw LumoError("Not enough memory for a picture of " + std::to_string(width) + " x " +
                     std::to_string(height) + " pixels");

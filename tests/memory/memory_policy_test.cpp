@@ -9,7 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
+#include "platform/large_buffer.h"
 #include "platform/memory_policy.h"
 
 namespace lumo {
@@ -26,20 +28,6 @@ constexpr bool OwnAllocator = false;
 #else
 constexpr bool OwnAllocator = false;
 #endif
-
-std::string FirstLineOf(const char* path) {
-  std::ifstream file(path);
-  std::string line;
-  std::getline(file, line);
-  return line;
-}
-
-bool HugePagesOffered() {
-  const std::string mode = FirstLineOf("/sys/kernel/mm/transparent_hugepage/enabled");
-  return (mode.find("[always]") != std::string::npos ||
-          mode.find("[madvise]") != std::string::npos) &&
-         FirstLineOf("/proc/sys/vm/overcommit_memory") != "2";
-}
 
 // The VmFlags of the mapping that holds the address ("rd wr mr mw me ac hg ..."), empty when none.
 std::string MappingFlags(const void* address) {
@@ -105,6 +93,28 @@ TEST_F(MemoryPolicy, FreedBuffersAreReusedWithoutNewPageFaults) {
     EXPECT_LT(MinorFaults() - before, 16) << size << " bytes";
     std::free(again);
   }
+}
+
+// A file read whole and the picture: their memory goes back to the system as soon as they go.
+TEST_F(MemoryPolicy, LargeBuffersAreMappingsOfTheirOwnGivenBackWhenFreed) {
+  if (!HugePagesOffered()) GTEST_SKIP() << "the system offers no transparent huge pages";
+  const std::size_t hugePage = std::size_t{2} << 20;
+  const char* old = nullptr;
+  {
+    LargeBuffer buffer(3 * hugePage / 2);
+    ASSERT_NE(buffer.Data(), nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.Data()) % hugePage, 0u);
+    EXPECT_NE(MappingFlags(buffer.Data()).find(" hg "), std::string::npos);
+    std::memset(buffer.Data(), 7, buffer.Capacity());
+    buffer.SetSize(buffer.Capacity());
+    old = buffer.Data();
+    buffer.Grow(5 * hugePage);
+    EXPECT_EQ(MappingFlags(old), "");
+    EXPECT_EQ(buffer.Size(), 3 * hugePage / 2);
+    EXPECT_EQ(buffer.View().find_first_not_of('\x07'), std::string_view::npos);
+    old = buffer.Data();
+  }
+  EXPECT_EQ(MappingFlags(old), "");
 }
 
 }  // namespace
