@@ -185,8 +185,8 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
     ink.top = top - InkPadding;
     ink.columns = right - left + 1;
     ink.rows = bottom - top + 1;
-    const int wordsARow = ink.WordsARow();
-    ink.bits.assign(static_cast<std::size_t>(wordsARow) * ink.rows, 0);
+    const auto wordsARow = static_cast<std::size_t>(ink.WordsARow());
+    ink.bits.assign(wordsARow * static_cast<std::size_t>(ink.rows), 0);
     for (int y = 0; y < ink.rows; ++y) {
       const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(top + y)) + left;
       std::uint64_t* bits = ink.bits.data() + static_cast<std::size_t>(y) * wordsARow;
