@@ -23,8 +23,9 @@ std::size_t RoundUpToHugePage(std::size_t bytes) {
 }
 
 #if defined(__linux__)
-// A mapping of `length` bytes (a multiple of 2 MB) starting on a 2 MB boundary and marked for
-// huge pages, or nullptr. Mapped with one huge page to spare, the spare ends cut off.
+// A mapping of `length` bytes (a multiple of 2 MB) starting on a 2 MB boundary, marked for huge
+// pages where they are offered, or nullptr. Mapped with one huge page to spare, the spare ends cut
+// off.
 char* MapOnHugePages(std::size_t length) {
   const std::size_t spare = length + HugePageSize;
   void* mapped = mmap(nullptr, spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -34,7 +35,7 @@ char* MapOnHugePages(std::size_t length) {
   if (aligned > start) munmap(mapped, aligned - start);
   const std::uintptr_t end = aligned + length;
   if (start + spare > end) munmap(reinterpret_cast<void*>(end), start + spare - end);
-  madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+  if (HugePagesOffered()) madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
   return reinterpret_cast<char*>(aligned);
 }
 #endif
@@ -45,7 +46,7 @@ LargeBuffer::LargeBuffer(std::size_t capacity) : capacity_(capacity) {
   if (capacity == 0) return;
 #if defined(__linux__)
   // Below a huge page, a mapping of its own would cost more than it saves.
-  if (capacity >= HugePageSize && HugePagesOffered()) {
+  if (capacity >= HugePageSize) {
     mappedBytes_ = RoundUpToHugePage(capacity);
     data_ = MapOnHugePages(mappedBytes_);
     if (data_ == nullptr) throw std::bad_alloc();

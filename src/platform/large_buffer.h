@@ -5,11 +5,11 @@
 
 namespace lumo {
 
-// Memory for one of the program's large buffers (a file read whole, the picture). Where huge
-// pages are offered (see HugePagesOffered) a large one is a mapping of its own, 2 MB aligned and
-// marked for huge pages, handed back to the system as soon as it is freed, so that it leaves no
-// hole of touched memory in the heap. Small buffers, and every buffer elsewhere, come from the
-// heap. Its bytes start out unset.
+// Memory for one of the program's large buffers (a file read whole, the picture). On Linux a
+// large one is a mapping of its own, handed back to the system as soon as it is freed, so that it
+// leaves no hole of touched memory in the heap; where huge pages are offered (see
+// HugePagesOffered) it is 2 MB aligned and marked for them. Small buffers, and every buffer on
+// other systems, come from the heap. Its bytes start out unset.
 class LargeBuffer {
  public:
   LargeBuffer() = default;
