@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-core}
-if grep -rnE '#include *<Q|#include *"Q|#include *<qt' src/model src/files src/graph src/export; then
+if grep -rnE '#include *<Q|#include *"Q|#include *<qt' src/model src/files src/graph src/export src/check; then
   echo "The core includes Qt headers." >&2
   exit 1
 fi

@@ -42,4 +42,17 @@ std::int32_t RunTimeList::Minutes(std::int64_t position) const {
   return ParseInteger(pieces_[at]);
 }
 
+DirectionRunTimes::DirectionRunTimes(const std::vector<TDirection>& directions) {
+  totals_.reserve(directions.size());
+  blocks_.reserve(directions.size());
+  for (const TDirection& direction : directions) {
+    totals_.emplace_back(direction.TotalRunTimes);
+    if (direction.BlockRunTimes == "none") {
+      blocks_.emplace_back();
+    } else {
+      blocks_.emplace_back(RunTimeList(direction.BlockRunTimes));
+    }
+  }
+}
+
 }  // namespace lumo
