@@ -96,15 +96,16 @@ TEST_F(MemoryPolicy, FreedBuffersAreReusedWithoutNewPageFaults) {
 }
 
 // A file read whole and the picture: their memory goes back to the system as soon as they go.
-TEST_F(MemoryPolicy, LargeBuffersAreMappingsOfTheirOwnGivenBackWhenFreed) {
-  if (!HugePagesOffered()) GTEST_SKIP() << "the system offers no transparent huge pages";
+TEST(LargeBuffer, IsAMappingOfItsOwnGivenBackWhenFreed) {
   const std::size_t hugePage = std::size_t{2} << 20;
   const char* old = nullptr;
   {
     LargeBuffer buffer(3 * hugePage / 2);
     ASSERT_NE(buffer.Data(), nullptr);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.Data()) % hugePage, 0u);
-    EXPECT_NE(MappingFlags(buffer.Data()).find(" hg "), std::string::npos);
+    if (HugePagesOffered()) {
+      EXPECT_NE(MappingFlags(buffer.Data()).find(" hg "), std::string::npos);
+    }
     std::memset(buffer.Data(), 7, buffer.Capacity());
     buffer.SetSize(buffer.Capacity());
     old = buffer.Data();
