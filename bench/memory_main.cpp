@@ -28,7 +28,7 @@ long StatusKilobytes(const std::string& field) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  lumo::KeepFreedMemoryForReuse();  // as the window program does
+  lumo::SetUpProgramMemory();  // as the window program does
   QGuiApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: lumo_bench_memory FILE.rpr\n");

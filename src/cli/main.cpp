@@ -24,6 +24,7 @@
 #include "platform/commands.h"
 #include "platform/file_io.h"
 #include "platform/graph_font.h"
+#include "platform/memory_policy.h"
 #include "platform/qimage_canvas.h"
 
 namespace {
@@ -81,7 +82,8 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
   if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
 }
 
-std::string GraphBitmap(const lumo::Timetable& timetable, int argc, char** argv) {
+void WriteGraphBitmap(const lumo::Timetable& timetable, int argc, char** argv,
+                      const QString& output) {
   // Drawing text needs a GUI application, never a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtNotes);
@@ -89,7 +91,12 @@ std::string GraphBitmap(const lumo::Timetable& timetable, int argc, char** argv)
   lumo::RegisterGraphFont();
   lumo::QImageCanvas canvas;
   lumo::RedrawGraph(timetable, canvas);
-  return lumo::EncodeBitmap(canvas.Image());
+  if (output == "-") {
+    WriteOutput(output, lumo::EncodeBitmap(canvas.Image()));
+  } else {
+    // As "Zapisz wykres" writes it: row by row, without the whole file in memory.
+    lumo::SaveBitmap(canvas.Image(), output);
+  }
 }
 
 // "lumo-cli check INPUT": one line per finding, in the order of the file's lines.
@@ -128,6 +135,7 @@ int main(int argc, char** argv) {
     std::cout << "lumo-cli 0.12\n";
     return 0;
   }
+  lumo::SetUpProgramMemory();
   if (argc >= 2 && std::string_view(argv[1]) == "check") {
     if (argc != 3) return UsageError("check oczekuje jednego pliku wejściowego");
     try {
@@ -147,15 +155,13 @@ int main(int argc, char** argv) {
   try {
     lumo::Timetable timetable;
     lumo::LoadTimetableFile(input, timetable);
-    std::string bytes;
     if (command == "roz") {
-      bytes = lumo::SimulatorTimetableBytes(timetable);
+      WriteOutput(output, lumo::SimulatorTimetableBytes(timetable));
     } else if (command == "rpr") {
-      bytes = lumo::WorkingFileBytes(timetable);
+      WriteOutput(output, lumo::WorkingFileBytes(timetable));
     } else {
-      bytes = GraphBitmap(timetable, argc, argv);
+      WriteGraphBitmap(timetable, argc, argv, output);
     }
-    WriteOutput(output, bytes);
   } catch (const std::exception& e) {
     return ReportFailure(e);
   }

@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -86,8 +88,9 @@ class QImageCanvas final : public Canvas {
   int fontHeight_ = 0;
   TextInkCache inks_;
   std::string lastText_;
-  const TextInk* lastInk_ = nullptr;  // of lastText_, in inks_
-  QImage scratch_;                    // where a text is drawn once to take its ink
+  const TextInk* lastInk_ = nullptr;      // of lastText_, in inks_
+  QImage scratch_;                        // where a text is drawn once to take its ink
+  std::unique_ptr<QPainter> inkPainter_;  // on scratch_, while a redraw draws texts
 
   QRgb brush_;
   QRgb pen_;

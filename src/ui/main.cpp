@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     std::fputs("lumo: no display to open the window on (DISPLAY is not set)\n", stderr);
     return 1;
   }
-  lumo::KeepFreedMemoryForReuse();
+  lumo::SetUpProgramMemory();
   QApplication Application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumo"));
   lumo::RegisterGraphFont();
