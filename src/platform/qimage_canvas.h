@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "graph/canvas.h"
-#include "graph/drawing_queue.h"
-#include "graph/pixel_lines.h"
-#include "graph/text_ink_cache.h"
+#include "raster/drawing_queue.h"
+#include "raster/pixel_lines.h"
+#include "raster/text_ink_cache.h"
 
 namespace lumo {
 
@@ -23,8 +23,8 @@ namespace lumo {
 //
 // Pixels:
 // - FillRect fills columns left..right-1 and rows top..bottom-1.
-// - Lines are drawn by DrawLinePixels (graph/pixel_lines.h), straight into the image.
-// Drawing is queued and carried out band by band of rows (graph/drawing_queue.h); it is all in
+// - Lines are drawn by DrawLinePixels (raster/pixel_lines.h), straight into the image.
+// Drawing is queued and carried out band by band of rows (raster/drawing_queue.h); it is all in
 // the image after EnsurePicture, which ends every redraw, or when the image is asked for.
 // - TextOut fills the box of the text's advance and the font's height with the brush colour and
 //   draws the text on it in black, as QPainter::drawText does. The ink of short texts is kept

@@ -1,4 +1,4 @@
-#include "graph/pixel_lines.h"
+#include "raster/pixel_lines.h"
 
 #include <algorithm>
 #include <cstdlib>

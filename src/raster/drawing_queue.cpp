@@ -1,4 +1,4 @@
-#include "graph/drawing_queue.h"
+#include "raster/drawing_queue.h"
 
 #include <algorithm>
 #include <bit>
@@ -204,9 +204,9 @@ void DrawingQueue::Draw() {
   if (operations_.empty()) return;
   const std::int64_t rowBytes = std::max<std::int64_t>(picture_.stride, 1) * 4;
   // A power of two, so that finding an operation's bands is a shift.
-  const int bandShift =
-      std::bit_width(static_cast<std::uint64_t>(std::max<std::int64_t>(1, BandBytes / rowBytes))) -
-      1;
+  const int bandShift = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(
+                            std::max<std::int64_t>(1, BandBytes / rowBytes)))) -
+                        1;
   const int bandRows = 1 << bandShift;
   const int bands = (picture_.height + bandRows - 1) / bandRows;
 
