@@ -46,7 +46,7 @@ int UsageError(std::string_view problem) {
 }
 
 void WriteOutput(const QString& output, std::string_view bytes) {
-  if (output != "-") {
+  if (output != QLatin1String("-")) {
     lumo::WriteFileAtomically(output, bytes);
     return;
   }
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << "lumo-cli 0.12\n";
+    std::cout << "lumo-cli " LUMO_VERSION "\n";
     return 0;
   }
   if (argc != 4) return UsageError("oczekiwano polecenia, pliku wejściowego i wyjściowego");

@@ -37,13 +37,14 @@ void IgnoreFileSizeSignal() {
 std::string ReadWholeFile(const QString& path) {
   QFile file(path);
   if (QFileInfo(path).isDir())
-    throw LumoError(FileMessage("Cannot open file", path, "Is a directory"));
+    throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("Is a directory")));
   if (!file.open(QIODevice::ReadOnly)) {
     throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
   }
   std::string bytes;
   const qint64 size = file.size();
-  if (size > MaxReadBytes) throw LumoError(FileMessage("Cannot open file", path, "File too large"));
+  if (size > MaxReadBytes)
+    throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("File too large")));
   bytes.reserve(static_cast<std::size_t>(size));
   for (;;) {
     const std::size_t used = bytes.size();
@@ -53,7 +54,7 @@ std::string ReadWholeFile(const QString& path) {
     bytes.resize(used + static_cast<std::size_t>(got));
     if (got == 0) break;
     if (static_cast<qint64>(bytes.size()) > MaxReadBytes) {
-      throw LumoError(FileMessage("Cannot open file", path, "File too large"));
+      throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("File too large")));
     }
   }
   return bytes;

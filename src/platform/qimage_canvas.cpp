@@ -157,10 +157,11 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
   ink.columns = right - left + 1;
   ink.rows = bottom - top + 1;
   const int wordsARow = ink.WordsARow();
-  ink.bits.assign(static_cast<std::size_t>(wordsARow) * ink.rows, 0);
+  ink.bits.assign(static_cast<std::size_t>(wordsARow) * static_cast<std::size_t>(ink.rows), 0);
   for (int y = 0; y < ink.rows; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(top + y)) + left;
-    std::uint64_t* bits = ink.bits.data() + static_cast<std::size_t>(y) * wordsARow;
+    std::uint64_t* bits =
+        ink.bits.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(wordsARow);
     for (int x = 0; x < ink.columns; ++x) {
       if (row[x] == BlackPixel) bits[x / 64] |= std::uint64_t{1} << (x % 64);
     }

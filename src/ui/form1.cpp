@@ -31,7 +31,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QWidget(parent), dialogs_(std::move(dialogs)), canvas_(GraphControlSize) {
   if (!dialogs_) dialogs_ = std::make_unique<QtDialogs>(this);
   setObjectName("Form1");
-  setWindowTitle(QStringLiteral("Lumo 0.12v"));
+  setWindowTitle(QStringLiteral("Lumo " LUMO_VERSION "v"));
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(11);
   setFont(font);

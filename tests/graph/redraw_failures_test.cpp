@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Invalid floating point operation", 0},
                       FailureCase{"DepartureTotalZeroAfterTheArrivalLeg", "10,5", "none", "10,0",
                                   "10,3", "Floating point division by zero", 1}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& test) { return std::string(test.param.name); });
 
 TEST(RedrawGraph, EmptyTotalRunTimesFailAtPositionZero) {
   Timetable timetable;

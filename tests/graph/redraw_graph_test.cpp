@@ -72,7 +72,9 @@ TEST(RedrawGraph, OneLeftBandOfLengthTen) {
   const std::vector<RecordedLine> lines = canvas.Lines();
   ASSERT_EQ(lines.size(), 144u);
   for (int j = 1; j <= 143; ++j) {
-    EXPECT_EQ(lines[j - 1], Solid(40, 50 * j, 240, 50 * j, BlackColor, j % 6 == 0 ? 2 : 1)) << j;
+    EXPECT_EQ(lines[static_cast<std::size_t>(j - 1)],
+              Solid(40, 50 * j, 240, 50 * j, BlackColor, j % 6 == 0 ? 2 : 1))
+        << j;
   }
   EXPECT_EQ(lines[143], Solid(240, 0, 240, 7200));
 }

@@ -240,7 +240,9 @@ TEST_F(WindowTest, ChoicesStartAsDesigned) {
   QComboBox* kinds = form_->ComboBox1;
   EXPECT_FALSE(kinds->isEditable());
   ASSERT_EQ(kinds->count(), 7);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(kinds->itemText(i), FromWin1250(KindNames[i]));
+  for (std::size_t i = 0; i < KindNames.size(); ++i) {
+    EXPECT_EQ(kinds->itemText(static_cast<int>(i)), FromWin1250(KindNames[i]));
+  }
   EXPECT_EQ(kinds->currentIndex(), 4);
   EXPECT_EQ(kinds->currentText(), "osobowy");
   EXPECT_TRUE(form_->RadioButton1->isChecked());
