@@ -42,7 +42,7 @@ void DrawInk(const PixelRows& picture, std::int64_t x, std::int64_t y, const Tex
   const int wordsARow = ink.WordsARow();
   const std::int64_t left = x + ink.left;
   const bool allColumns = left >= 0 && left + ink.columns <= picture.width;
-  const int firstRow = static_cast<int>(std::max<std::int64_t>(0, -(y + ink.top)));
+  const int firstRow = static_cast<int>(std::clamp<std::int64_t>(-(y + ink.top), 0, ink.rows));
   const int endRow =
       static_cast<int>(std::clamp<std::int64_t>(picture.height - (y + ink.top), 0, ink.rows));
   for (int row = firstRow; row < endRow; ++row) {
