@@ -1,7 +1,7 @@
 // Random fills, lines and text inks drawn three ways on pictures that start alike: through the
 // drawing queue, straight with DrawLinePixels and DrawInk, and pixel by pixel from the rules
-// pixel_lines.h and text_ink_cache.h state. All three must end with the same words, the padding
-// beyond each row's columns included.
+// pixel_lines.h and text_ink_cache.h state. All three must end with the same words, including a few
+// beyond each row's columns.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -21,17 +21,33 @@ namespace {
 
 __extension__ using Wide = __int128;
 
+// The words checked: each row's columns and a few beyond them.
+constexpr std::int64_t GuardWords = 16;
+
 struct Picture {
-  std::vector<std::uint32_t> words;
+  // Left unset beyond the checked words: setting a whole wide picture would cost most of a run.
+  std::unique_ptr<std::uint32_t[]> words;
   PixelRows rows;
 
   Picture(int width, int height, std::int64_t stride)
-      : words(static_cast<std::size_t>(stride * height)) {
+      : words(std::make_unique_for_overwrite<std::uint32_t[]>(
+            static_cast<std::size_t>(stride * height))) {
+    rows = {words.get(), stride, width, height};
     // Every word differs from its neighbours, so that a fill or line in the wrong place shows.
-    for (std::size_t i = 0; i < words.size(); ++i) {
-      words[i] = static_cast<std::uint32_t>(i * 2654435761u);
+    ForEachChecked([](std::uint32_t& word, std::size_t i) {
+      word = static_cast<std::uint32_t>(i * 2654435761u);
+    });
+  }
+
+  template <typename Visit>
+  void ForEachChecked(Visit visit) {
+    const std::int64_t checked = std::min(rows.stride, rows.width + GuardWords);
+    for (std::int64_t y = 0; y < rows.height; ++y) {
+      for (std::int64_t x = 0; x < checked; ++x) {
+        const auto i = static_cast<std::size_t>(y * rows.stride + x);
+        visit(words[i], i);
+      }
     }
-    rows = {words.data(), stride, width, height};
   }
 
   void Set(std::int64_t x, std::int64_t y, std::uint32_t color) {
@@ -157,12 +173,12 @@ std::string Describe(const Picture& picture, std::size_t at, std::uint32_t got,
          std::to_string(got) + ", expected " + std::to_string(expected);
 }
 
-void Compare(const Picture& picture, const Picture& reference, const char* how) {
-  const auto differ =
-      std::mismatch(picture.words.begin(), picture.words.end(), reference.words.begin());
-  if (differ.first == picture.words.end()) return;
-  const auto at = static_cast<std::size_t>(differ.first - picture.words.begin());
-  Fail(how, Describe(picture, at, *differ.first, *differ.second), __FILE__, __LINE__);
+void Compare(Picture& picture, const Picture& reference, const char* how) {
+  picture.ForEachChecked([&](const std::uint32_t& word, std::size_t i) {
+    if (word != reference.words[i]) {
+      Fail(how, Describe(picture, i, word, reference.words[i]), __FILE__, __LINE__);
+    }
+  });
 }
 
 }  // namespace
@@ -176,8 +192,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Wide rows make the queue's bands a few rows high, so that operations cross bands.
   const bool wideRows = in.ConsumeBool();
   const int height = in.ConsumeIntegralInRange(1, wideRows ? 40 : 150);
+  // Rows of 32 KB make bands of 8 rows, rows of 256 KB bands of one row.
   const std::int64_t stride =
-      wideRows ? (in.ConsumeBool() ? 8192 : 32768) : width + in.ConsumeIntegralInRange(0, 3);
+      wideRows ? (in.ConsumeBool() ? 8192 : 65536) : width + in.ConsumeIntegralInRange(0, 3);
 
   Picture queued(width, height, stride);
   Picture direct(width, height, stride);
