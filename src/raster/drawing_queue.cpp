@@ -84,10 +84,11 @@ void DrawingQueue::Line(int x0, int y0, int x1, int y1, const LinePen& pen) {
 void DrawingQueue::Ink(int x, int y, const TextInk& ink, std::uint32_t color) {
   if (ink.rows == 0) return;
   Operation text{.kind = Kind::Ink, .color = color, .a = x, .b = y, .ink = &ink};
+  // Clamped at both ends: far beyond the picture, the rows would not fit an int.
   text.top =
       static_cast<int>(std::clamp<std::int64_t>(std::int64_t{y} + ink.top, 0, picture_.height));
   text.bottom = static_cast<int>(
-      std::min<std::int64_t>(std::int64_t{y} + ink.top + ink.rows, picture_.height));
+      std::clamp<std::int64_t>(std::int64_t{y} + ink.top + ink.rows, 0, picture_.height));
   Add(text);
 }
 

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "raster/drawing_queue.h"
+
+namespace lumo {
+namespace {
+
+struct FarInk {
+  const char* name;
+  int y;
+  int inkTop;
+};
+
+// Text ink far beyond the picture, where the rows it covers lie beyond the ends of int, leaves
+// every word as it was.
+class QueuedInkFarOutside : public ::testing::TestWithParam<FarInk> {};
+
+TEST_P(QueuedInkFarOutside, LeavesThePictureAlone) {
+  constexpr int Width = 8, Height = 6;
+  constexpr std::uint32_t Blank = 0x5A5A5A5Au;
+  std::vector<std::uint32_t> words(Width * Height, Blank);
+  const TextInk ink{.left = 0,
+                    .top = GetParam().inkTop,
+                    .columns = 3,
+                    .rows = 4,
+                    .bits = std::vector<std::uint64_t>(4, 0b111)};
+  DrawingQueue queue;
+  queue.Start({words.data(), Width, Width, Height});
+  queue.Ink(0, GetParam().y, ink, 1);
+  queue.Draw();
+  EXPECT_EQ(words, std::vector<std::uint32_t>(Width * Height, Blank));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QueuedInkFarOutside,
+                         ::testing::Values(FarInk{"Above", INT_MIN, -8},
+                                           FarInk{"Below", INT_MAX, 8}),
+                         [](const ::testing::TestParamInfo<FarInk>& test) {
+                           return std::string(test.param.name);
+                         });
+
+}  // namespace
+}  // namespace lumo
