@@ -8,6 +8,7 @@
 
 #include "graph/clipping.h"
 #include "model/error.h"
+#include "model/fields.h"
 #include "model/lookup.h"
 
 namespace lumo {
@@ -194,7 +195,7 @@ struct RunTimes {
     blocks.reserve(directions.size());
     for (const TDirection& direction : directions) {
       totals.emplace_back(direction.TotalRunTimes);
-      if (direction.BlockRunTimes == "none") {
+      if (IsNone(direction.BlockRunTimes)) {
         blocks.emplace_back();
       } else {
         blocks.emplace_back(RunTimeList(direction.BlockRunTimes));
@@ -235,7 +236,7 @@ void DrawTrains(ClippedDrawing& drawing, const Timetable& timetable,
       departureBlock = runTimes.Block(departureDirection, departureCategory, departureTotal);
     }
 
-    const std::string& departureLabel = train.DepNumber != "none" ? train.DepNumber : train.Number;
+    const std::string& departureLabel = !IsNone(train.DepNumber) ? train.DepNumber : train.Number;
     drawing.canvas().SetPenColor(
         timetable.Categories[static_cast<std::size_t>(arrivalCategory)].Colour);
 

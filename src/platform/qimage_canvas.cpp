@@ -6,6 +6,8 @@
 
 #include "model/error.h"
 #include "platform/codec.h"
+#include "platform/colour.h"
+#include "platform/program_font.h"
 
 namespace lumo {
 
@@ -36,14 +38,9 @@ QImageCanvas::QImageCanvas(QSize controlSize)
 QImageCanvas::~QImageCanvas() = default;
 
 QFont QImageCanvas::GraphFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(11);
+  QFont font = ProgramFont();
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
-}
-
-QRgb QImageCanvas::ToRgb(TColor color) {
-  return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
 bool QImageCanvas::BeginDrawing() {
@@ -86,11 +83,11 @@ void QImageCanvas::EnsurePicture() {
 }
 
 void QImageCanvas::SetBrushColor(TColor color) {
-  brush_ = ToRgb(color);
+  brush_ = ToQRgb(color);
 }
 
 void QImageCanvas::SetPenColor(TColor color) {
-  pen_ = ToRgb(color);
+  pen_ = ToQRgb(color);
 }
 
 void QImageCanvas::SetPenWidth(int width) {

@@ -32,7 +32,7 @@ namespace lumo {
 class QImageCanvas final : public Canvas {
  public:
   // controlSize: the size of the picture control, used when a blank picture is made.
-  explicit QImageCanvas(QSize controlSize = QSize(137, 129));
+  explicit QImageCanvas(QSize controlSize = QSize(PictureControlWidth, PictureControlHeight));
   ~QImageCanvas() override;
   QImageCanvas(const QImageCanvas&) = delete;
   QImageCanvas& operator=(const QImageCanvas&) = delete;
@@ -46,7 +46,6 @@ class QImageCanvas final : public Canvas {
 
   // DejaVu Sans at 11 pixels, without antialiasing: the same picture on every screen.
   static QFont GraphFont();
-  static QRgb ToRgb(TColor color);
 
   // Throws LumoError when the picture cannot be made; the old one then stays.
   void SetSize(int width, int height) override;

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <array>
 
-#include "ui/colour.h"
+#include "platform/colour.h"
 #include "ui/dialog_filter.h"
 
 namespace lumo {

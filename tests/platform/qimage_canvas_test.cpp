@@ -11,6 +11,7 @@
 #include "model/conversions.h"
 #include "model/error.h"
 #include "platform/codec.h"
+#include "platform/colour.h"
 #include "support/recorded_printing.h"
 #include "support/records.h"
 
@@ -36,13 +37,13 @@ class ReferenceCanvas final : public Canvas {
       image.fill(Qt::white);
     }
   }
-  void SetBrushColor(TColor color) override { brush_ = QImageCanvas::ToRgb(color); }
+  void SetBrushColor(TColor color) override { brush_ = ToQRgb(color); }
   void FillRect(int left, int top, int right, int bottom) override {
     for (int y = top; y < bottom; ++y) {
       for (int x = left; x < right; ++x) Put(x, y, brush_);
     }
   }
-  void SetPenColor(TColor color) override { pen_ = QImageCanvas::ToRgb(color); }
+  void SetPenColor(TColor color) override { pen_ = ToQRgb(color); }
   void SetPenWidth(int width) override { width_ = width; }
   void SetPenStyle(PenStyle style) override { style_ = style; }
   void MoveTo(int x, int y) override { current_ = {x, y}; }
