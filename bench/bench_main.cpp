@@ -90,6 +90,8 @@ void PrintSummary(std::optional<double> memoryRatio) {
   PrintCase(Export25k, ReadSimulatorFile25k);
   PrintCase(WriteBitmapBytes, nullptr);
   PrintCase(Bitmap, WriteBitmapBytes);
+  PrintCase(Check, ExportClean);
+  PrintCase(Check25k, ExportClean25k);
   std::printf(
       "Floors: redraw and edit, one memset of the picture's bytes into touched memory; load and\n"
       "save, reading the working file (.rpr) and cutting it into lines; export, the same for the\n"
@@ -98,6 +100,8 @@ void PrintSummary(std::optional<double> memoryRatio) {
       "edit_typical_ms is the median of the typical station's \"Dodaj\" in milliseconds.\n"
       "Growth: the ratio to the floor at 100,000 trains over the ratio at 25,000 (1.00 is linear,\n"
       "as the floor is).\n"
+      "Check: the timetable check against the simulator export of the same timetable, the\n"
+      "generated station with a track of its own for every train and block run times of 0.\n"
       "Memory: peak resident growth of loading the 100,000-train file and redrawing, less the\n"
       "picture, over the file's size.\n"
       "Every floor is taken in turns with its case, one run each, so that both meet the same\n"
@@ -116,6 +120,8 @@ void PrintSummary(std::optional<double> memoryRatio) {
        GrowthAllowance},
       {"bitmap", Ratio(Bitmap, WriteBitmapBytes), 1.5},
       {"memory", memoryRatio.value_or(NAN), 6},
+      {"check", Ratio(Check, ExportClean), 2},
+      {"check_growth", Growth(Check, ExportClean, Check25k, ExportClean25k), GrowthAllowance},
   };
   for (const Target& target : targets) {
     const bool met = target.value >= 0 && target.value <= target.limit;
@@ -146,6 +152,7 @@ int main(int argc, char** argv) {
     lumo::bench::RegisterGraphCases();
     lumo::bench::RegisterEditCases();
     lumo::bench::RegisterFileCases();
+    lumo::bench::RegisterCheckCases();
     benchmark::RunSpecifiedBenchmarks();
     std::fflush(stdout);
     const auto memory =

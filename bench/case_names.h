@@ -24,10 +24,15 @@ inline constexpr const char* Save25k = "save/25k";
 inline constexpr const char* Export25k = "export/25k";
 inline constexpr const char* WriteBitmapBytes = "floor/write_bmp_large";
 inline constexpr const char* Bitmap = "bitmap/large";
+inline constexpr const char* ExportClean = "floor/export_clean_100k";
+inline constexpr const char* Check = "check/100k";
+inline constexpr const char* ExportClean25k = "floor/export_clean_25k";
+inline constexpr const char* Check25k = "check/25k";
 }  // namespace names
 
 void RegisterGraphCases();
 void RegisterEditCases();
 void RegisterFileCases();
+void RegisterCheckCases();
 
 }  // namespace lumo::bench

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=build-fuzz
-harnesses=(working_file conversions export graph raster)
+harnesses=(working_file conversions export graph check raster)
 [ $# -gt 1 ] && harnesses=("${@:2}")
 
 scripts/install-deps.sh

@@ -7,7 +7,9 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "check/timetable_check.h"
 #include "export/simulator_timetable.h"
 #include "files/working_file.h"
 #include "graph/redraw_graph.h"
@@ -25,6 +27,7 @@ constexpr int ExitUsage = 2;
 
 constexpr std::string_view Usage =
     "Użycie: lumo-cli POLECENIE WEJŚCIE.rpr WYJŚCIE\n"
+    "       lumo-cli check WEJŚCIE.rpr\n"
     "\n"
     "Wczytuje roboczy plik rozkładu tak jak przycisk \"Wczytaj rozkład\" i zapisuje:\n"
     "  roz   rozkład jazdy dla symulatora, jak \"Eksport do sym.\"\n"
@@ -32,6 +35,13 @@ constexpr std::string_view Usage =
     "  rpr   roboczy plik rozkładu w zwykłej zapisanej postaci, jak \"Zapisz rozkład\"\n"
     "\n"
     "WYJŚCIE \"-\" oznacza standardowe wyjście.\n"
+    "\n"
+    "check sprawdza rozkład i wypisuje każdy problem w osobnym wierszu, w kolejności wierszy\n"
+    "pliku: \"WEJŚCIE:WIERSZ: opis\". Szuka skrótów, które niczego nie wskazują, skrótów\n"
+    "powtórzonych, braków w listach czasów przejazdu, dwóch pociągów na jednym torze naraz,\n"
+    "pociągów bliżej siebie niż czas przejazdu do najbliższego odstępu, i wszystkiego, na czym\n"
+    "zatrzymałby się eksport do symulatora (te problemy mają dopisek \"(zatrzymuje eksport)\").\n"
+    "Kod wyjścia: 0 brak problemów, 1 są problemy albo pliku nie da się wczytać, 2 złe wywołanie.\n"
     "\n"
     "Opcje:\n"
     "  --help      pokazuje ten opis\n"
@@ -71,6 +81,31 @@ std::string GraphBitmap(const lumo::Timetable& timetable, int argc, char** argv)
   return lumo::EncodeBitmap(canvas.Image());
 }
 
+// "lumo-cli check INPUT": one line per finding, in the order of the file's lines.
+int CheckFile(const char* inputArgument) {
+  const QString input = QString::fromLocal8Bit(inputArgument);
+  lumo::Timetable timetable;
+  lumo::RecordLines lines;
+  lumo::LoadTimetableFile(input, timetable, &lines);
+  std::vector<lumo::Finding> findings = lumo::CheckTimetable(timetable);
+  lumo::SortByLine(findings, lines);
+  for (const lumo::Finding& finding : findings) {
+    std::cout << inputArgument << ':' << lumo::FindingLine(finding, lines) << ": "
+              << lumo::FromWin1250(finding.Message).toStdString() << '\n';
+  }
+  std::cout.flush();
+  if (!std::cout) throw lumo::LumoError("Stream write error");
+  if (!findings.empty()) return ExitFailure;
+  std::cerr << "Nie znaleziono problemów.\n";
+  return 0;
+}
+
+int ReportFailure(const std::exception& e) {
+  const auto* lumoError = dynamic_cast<const lumo::LumoError*>(&e);
+  std::cerr << (lumoError ? lumo::FromWin1250(e.what()).toStdString() : e.what()) << "\n";
+  return ExitFailure;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +116,14 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << "lumo-cli " LUMO_VERSION "\n";
     return 0;
+  }
+  if (argc >= 2 && std::string_view(argv[1]) == "check") {
+    if (argc != 3) return UsageError("check oczekuje jednego pliku wejściowego");
+    try {
+      return CheckFile(argv[2]);
+    } catch (const std::exception& e) {
+      return ReportFailure(e);
+    }
   }
   if (argc != 4) return UsageError("oczekiwano polecenia, pliku wejściowego i wyjściowego");
   const std::string_view command = argv[1];
@@ -102,12 +145,8 @@ int main(int argc, char** argv) {
       bytes = GraphBitmap(timetable, argc, argv);
     }
     WriteOutput(output, bytes);
-  } catch (const lumo::LumoError& e) {
-    std::cerr << lumo::FromWin1250(e.what()).toStdString() << "\n";
-    return ExitFailure;
   } catch (const std::exception& e) {
-    std::cerr << e.what() << "\n";
-    return ExitFailure;
+    return ReportFailure(e);
   }
   return 0;
 }

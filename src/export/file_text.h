@@ -29,6 +29,11 @@ class FileText {
     for (const std::size_t end : other.lineEnds_) lineEnds_.push_back(shift + end);
   }
 
+  void Clear() {
+    bytes_.clear();
+    lineEnds_.clear();
+  }
+
   bool KeepsLineEnds() const { return keepLineEnds_; }
   std::string TakeBytes() { return std::move(bytes_); }
 

@@ -31,17 +31,13 @@ TimetableBoard::TimetableBoard(const Timetable& timetable, const ExportLookups& 
 
 void TimetableBoard::AddTrain(const TrainView& view) {
   const TTrain& train = view.Train;
-  // A missing category fails at the train's first run-time lookup; with no lookup, at its colour.
-  if (view.Links.Category < 0 && train.FromSiding && train.ToSiding) {
-    ThrowMissingCategory(train, train.CatAbbrev);
-  }
+  RequireCategoryWithoutRunTimes(view);
   const std::string entry = EntryOf(view);
   if (train.EndsRun) {
-    const int departing = lookups_.FindCategory(train.DepCatAbbrev);
-    if (departing < 0) ThrowMissingCategory(train, train.DepCatAbbrev);
+    const TCategory& departing = DepartingCategory(view);
     const std::string exit = ExitOf(view);
     AddArriving(view, entry);
-    AddDeparting(view, timetable_.Categories[static_cast<std::size_t>(departing)], exit);
+    AddDeparting(view, departing, exit);
   } else {
     const std::string exit = ExitOf(view);
     AddThrough(view, entry, exit);
@@ -54,6 +50,20 @@ void TimetableBoard::AppendSorted(FileText& out) {
     out.AddLine(std::string_view(text_).substr(entry.offset, entry.length));
   order_.clear();
   text_.clear();
+}
+
+// A missing category fails at the train's first run-time lookup; with no lookup, at its colour.
+void TimetableBoard::RequireCategoryWithoutRunTimes(const TrainView& view) const {
+  const TTrain& train = view.Train;
+  if (view.Links.Category < 0 && train.FromSiding && train.ToSiding) {
+    ThrowMissingCategory(train, train.CatAbbrev);
+  }
+}
+
+const TCategory& TimetableBoard::DepartingCategory(const TrainView& view) const {
+  const int departing = lookups_.FindCategory(view.Train.DepCatAbbrev);
+  if (departing < 0) ThrowMissingCategory(view.Train, view.Train.DepCatAbbrev);
+  return timetable_.Categories[static_cast<std::size_t>(departing)];
 }
 
 // The category is checked before the direction: a missing one fails with the list index error.

@@ -28,6 +28,14 @@ class TimetableBoard {
   // Adds the lines, sorted, to the file.
   void AppendSorted(FileText& out);
 
+  // What AddTrain reads of the other records, one reading at a time, each throwing as AddTrain
+  // does: the category of a train that needs no run time (its colour), the entry time, the
+  // departing category of a train that ends its run, and the exit time.
+  void RequireCategoryWithoutRunTimes(const TrainView& view) const;
+  std::string EntryOf(const TrainView& view) const;
+  const TCategory& DepartingCategory(const TrainView& view) const;
+  std::string ExitOf(const TrainView& view) const;
+
  private:
   // A line in text_, with its sort key.
   struct Entry {
@@ -37,8 +45,6 @@ class TimetableBoard {
   };
 
   std::int32_t RunTime(const TrainView& view, int direction, const std::string& abbrev) const;
-  std::string EntryOf(const TrainView& view) const;
-  std::string ExitOf(const TrainView& view) const;
   void AddThrough(const TrainView& view, const std::string& entry, const std::string& exit);
   void AddArriving(const TrainView& view, const std::string& entry);
   void AddDeparting(const TrainView& view, const TCategory& departing, const std::string& exit);

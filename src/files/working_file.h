@@ -20,9 +20,18 @@ std::string WorkingFileBytes(const Timetable& timetable);
 // 06:59:59).
 std::string FormatTimeText(float time);
 
+// The line of the file (counted from 1) that each record was read from, a list beside each of
+// the timetable's lists, position for position.
+struct RecordLines {
+  std::vector<std::size_t> Categories;
+  std::vector<std::size_t> Directions;
+  std::vector<std::size_t> Trains;
+};
+
 // Appends the records of the lines to the timetable, in file order. Stops at the first line that
 // cannot be read with a LumoError; the records of the lines before it stay appended and the
-// failing line adds nothing.
-void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timetable);
+// failing line adds nothing. Given recordLines, appends to it the line of each record appended.
+void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timetable,
+                      RecordLines* recordLines = nullptr);
 
 }  // namespace lumo

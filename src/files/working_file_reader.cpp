@@ -151,12 +151,14 @@ void ReserveRecords(std::span<const std::string_view> lines, Timetable& timetabl
 
 }  // namespace
 
-void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timetable) {
+void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timetable,
+                      RecordLines* recordLines) {
   std::vector<std::string_view> quoted, plain;
   quoted.reserve(32);
   plain.reserve(32);
   ReserveRecords(lines, timetable);
-  for (const std::string_view line : lines) {
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    const std::string_view line = lines[at];
     SplitText(line, ' ', quoted);
     if (quoted.empty()) throw LumoError(ListIndexMessage(0));
     const LineKind kind = KindOf(quoted.front());
@@ -171,19 +173,24 @@ void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timeta
     }
 
     const LineFields f(fields);
+    std::vector<std::size_t>* lineList = nullptr;
     switch (kind) {
       case LineKind::Category:
         AppendRead(timetable.Categories, f, ReadCategory);
+        if (recordLines) lineList = &recordLines->Categories;
         break;
       case LineKind::Direction:
         AppendRead(timetable.Directions, f, ReadDirection);
+        if (recordLines) lineList = &recordLines->Directions;
         break;
       case LineKind::Train:
         AppendRead(timetable.Trains, f, ReadTrain);
+        if (recordLines) lineList = &recordLines->Trains;
         break;
       case LineKind::Other:
         break;
     }
+    if (lineList) lineList->push_back(at + 1);
   }
 }
 

@@ -185,38 +185,11 @@ std::int64_t StationY(float time) {
   return RoundHalfEven(static_cast<double>(time) * GraphHeight);
 }
 
-// The run-time lists of every direction, split once.
-struct RunTimes {
-  std::vector<RunTimeList> totals;
-  std::vector<std::optional<RunTimeList>> blocks;  // none: the block run times are the totals
-
-  explicit RunTimes(const std::vector<TDirection>& directions) {
-    totals.reserve(directions.size());
-    blocks.reserve(directions.size());
-    for (const TDirection& direction : directions) {
-      totals.emplace_back(direction.TotalRunTimes);
-      if (IsNone(direction.BlockRunTimes)) {
-        blocks.emplace_back();
-      } else {
-        blocks.emplace_back(RunTimeList(direction.BlockRunTimes));
-      }
-    }
-  }
-
-  std::int32_t Total(int direction, int category) const {
-    return totals[static_cast<std::size_t>(direction)].Minutes(category);
-  }
-  std::int32_t Block(int direction, int category, std::int32_t total) const {
-    const auto& block = blocks[static_cast<std::size_t>(direction)];
-    return block ? block->Minutes(category) : total;
-  }
-};
-
 void DrawTrains(ClippedDrawing& drawing, const Timetable& timetable,
                 const std::vector<BandPlace>& places) {
   const AbbrevIndex directionIndex(timetable.Directions);
   const AbbrevIndex categoryIndex(timetable.Categories);
-  const RunTimes runTimes(timetable.Directions);
+  const DirectionRunTimes runTimes(timetable.Directions);
 
   for (const TTrain& train : timetable.Trains) {
     const int arrivalDirection = directionIndex.Find(train.From);

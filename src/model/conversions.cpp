@@ -209,11 +209,16 @@ std::int64_t TimeOfDayMilliseconds(float time) {
   return static_cast<std::int64_t>(ms);
 }
 
-void FormatClock(float time, char* out) {
+std::int32_t ClockMinute(float time) {
   const std::int64_t ms = TimeOfDayMilliseconds(time);
   std::int64_t minutes = ms / 60'000;
   if ((ms / 1000) % 60 > 30) minutes = (minutes + 1) % 1440;
-  const int h = static_cast<int>(minutes / 60), m = static_cast<int>(minutes % 60);
+  return static_cast<std::int32_t>(minutes);
+}
+
+void FormatClock(float time, char* out) {
+  const std::int32_t minutes = ClockMinute(time);
+  const int h = minutes / 60, m = minutes % 60;
   out[0] = static_cast<char>('0' + h / 10);
   out[1] = static_cast<char>('0' + h % 10);
   out[2] = ':';

@@ -21,6 +21,9 @@ double ParseTime(std::string_view text);
 // the even one), whole days dropped. Values that are not finite count as midnight.
 std::int64_t TimeOfDayMilliseconds(float time);
 
+// The minute of the day that FormatClock shows, 0 to 1439.
+std::int32_t ClockMinute(float time);
+
 // "hh:mm" of the nearest minute, where 31 seconds or more (milliseconds ignored) round up.
 std::string FormatClock(float time);
 // The same five characters written to out.

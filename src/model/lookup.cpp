@@ -2,6 +2,7 @@
 
 #include "model/conversions.h"
 #include "model/error.h"
+#include "model/fields.h"
 #include "model/split.h"
 
 namespace lumo {
@@ -40,6 +41,19 @@ std::int32_t RunTimeList::Minutes(std::int64_t position) const {
   const std::size_t at = static_cast<std::size_t>(position);
   if (minutes_[at]) return *minutes_[at];
   return ParseInteger(pieces_[at]);
+}
+
+DirectionRunTimes::DirectionRunTimes(const std::vector<TDirection>& directions) {
+  totals_.reserve(directions.size());
+  blocks_.reserve(directions.size());
+  for (const TDirection& direction : directions) {
+    totals_.emplace_back(direction.TotalRunTimes);
+    if (IsNone(direction.BlockRunTimes)) {
+      blocks_.emplace_back();
+    } else {
+      blocks_.emplace_back(RunTimeList(direction.BlockRunTimes));
+    }
+  }
 }
 
 }  // namespace lumo

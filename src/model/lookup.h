@@ -56,6 +56,12 @@ class RunTimeList {
   explicit RunTimeList(std::string_view text);
 
   std::size_t size() const { return pieces_.size(); }
+  std::string_view Piece(std::size_t position) const { return pieces_[position]; }
+  // The minutes at a position, or nothing where Minutes would throw.
+  std::optional<std::int32_t> TryMinutes(std::int64_t position) const {
+    if (position < 0 || position >= static_cast<std::int64_t>(pieces_.size())) return {};
+    return minutes_[static_cast<std::size_t>(position)];
+  }
   // The minutes at a category position. Throws LumoError "List index out of bounds (%d)" for a
   // position outside the list, or the integer error for a piece that is no whole number.
   std::int32_t Minutes(std::int64_t position) const;
@@ -63,6 +69,35 @@ class RunTimeList {
  private:
   std::vector<std::string_view> pieces_;
   std::vector<std::optional<std::int32_t>> minutes_;  // none where the piece is no whole number
+};
+
+// The run-time lists of every direction, split once: the totals, and the nearest-section times,
+// which are the totals where a direction's BlockRunTimes is "none".
+class DirectionRunTimes {
+ public:
+  explicit DirectionRunTimes(const std::vector<TDirection>& directions);
+
+  const RunTimeList& Totals(int direction) const {
+    return totals_[static_cast<std::size_t>(direction)];
+  }
+  // Null where the block run times are the totals.
+  const RunTimeList* Blocks(int direction) const {
+    const auto& block = blocks_[static_cast<std::size_t>(direction)];
+    return block ? &*block : nullptr;
+  }
+
+  // Throw as RunTimeList::Minutes does.
+  std::int32_t Total(int direction, std::int64_t category) const {
+    return Totals(direction).Minutes(category);
+  }
+  std::int32_t Block(int direction, std::int64_t category, std::int32_t total) const {
+    const RunTimeList* block = Blocks(direction);
+    return block ? block->Minutes(category) : total;
+  }
+
+ private:
+  std::vector<RunTimeList> totals_;
+  std::vector<std::optional<RunTimeList>> blocks_;  // none: the block run times are the totals
 };
 
 }  // namespace lumo

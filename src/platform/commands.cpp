@@ -7,18 +7,19 @@
 
 namespace lumo {
 
-void LoadTimetable(std::string_view bytes, Timetable& timetable) {
+void LoadTimetable(std::string_view bytes, Timetable& timetable, RecordLines* recordLines) {
   // Cleared rather than replaced: the lists keep memory already touched by an earlier load.
   timetable.Categories.clear();
   timetable.Directions.clear();
   timetable.Trains.clear();
+  if (recordLines) *recordLines = {};
   const std::vector<std::string_view> lines = CutLines(bytes);
-  ParseWorkingFile(lines, timetable);
+  ParseWorkingFile(lines, timetable, recordLines);
 }
 
-void LoadTimetableFile(const QString& path, Timetable& timetable) {
+void LoadTimetableFile(const QString& path, Timetable& timetable, RecordLines* recordLines) {
   const std::string bytes = ReadWholeFile(path);
-  LoadTimetable(bytes, timetable);
+  LoadTimetable(bytes, timetable, recordLines);
 }
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable) {

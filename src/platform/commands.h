@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/working_file.h"
 #include "model/records.h"
 
 namespace lumo {
@@ -13,10 +14,13 @@ namespace lumo {
 
 // Replaces the timetable with the records of working-file bytes. When a line cannot be read, the
 // records of the lines before it stay loaded and the error is thrown.
-void LoadTimetable(std::string_view bytes, Timetable& timetable);
+// Given recordLines, it is replaced by the file line of each record loaded.
+void LoadTimetable(std::string_view bytes, Timetable& timetable,
+                   RecordLines* recordLines = nullptr);
 
 // Reads the whole file first: when it cannot be read, the timetable is untouched.
-void LoadTimetableFile(const QString& path, Timetable& timetable);
+void LoadTimetableFile(const QString& path, Timetable& timetable,
+                       RecordLines* recordLines = nullptr);
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable);
 

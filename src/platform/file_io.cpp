@@ -4,6 +4,12 @@
 #include <QFileInfo>
 #include <csignal>
 
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "model/error.h"
 #include "platform/codec.h"
 
@@ -25,11 +31,25 @@ std::string FileMessage(const char* what, const QString& path, const QString& re
 // Past a file-size limit the kernel sends SIGXFSZ, which would end the program; ignored, the write
 // fails with EFBIG instead and is reported like any other failed write.
 void IgnoreFileSizeSignal() {
+#if defined(SIGXFSZ)
   static const bool once = [] {
     std::signal(SIGXFSZ, SIG_IGN);
     return true;
   }();
   (void)once;
+#endif
+}
+
+// Asks the system to put the file's data on the disk, so that the file that replaces the old one
+// is never found empty after a power cut. A full disk may only show itself here.
+bool SyncToDisk(int handle) {
+#if defined(Q_OS_WIN)
+  return _commit(handle) == 0;
+#elif defined(Q_OS_LINUX)
+  return fdatasync(handle) == 0;
+#else
+  return fsync(handle) == 0;
+#endif
 }
 
 }  // namespace
@@ -62,7 +82,9 @@ std::string ReadWholeFile(const QString& path) {
 
 AtomicFileWriter::AtomicFileWriter(const QString& path) : path_(path), file_(path) {
   IgnoreFileSizeSignal();
-  if (!file_.open(QIODevice::WriteOnly)) {
+  // Unbuffered, so that each write's count is what reached the file: a buffered tail would only
+  // be written inside commit(), whose failure to write it Qt does not report.
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     throw LumoError(FileMessage("Cannot create file", path_, file_.errorString()));
   }
 }
@@ -72,15 +94,20 @@ void AtomicFileWriter::Write(std::string_view bytes) {
   for (std::size_t done = 0; done < bytes.size();) {
     const qint64 chunk = std::min<qint64>(WriteChunk, static_cast<qint64>(bytes.size() - done));
     const qint64 written = file_.write(bytes.data() + done, chunk);
-    if (written != chunk) {
-      file_.cancelWriting();
-      throw LumoError("Stream write error");
-    }
+    if (written != chunk) FailWriting();
     done += static_cast<std::size_t>(written);
   }
 }
 
+void AtomicFileWriter::FailWriting() {
+  file_.cancelWriting();
+  throw LumoError("Stream write error");
+}
+
 void AtomicFileWriter::Commit() {
+  if (!file_.flush() || file_.error() != QFileDevice::NoError || !SyncToDisk(file_.handle())) {
+    FailWriting();
+  }
   if (!file_.commit()) {
     throw LumoError(FileMessage("Cannot create file", path_, file_.errorString()));
   }

@@ -11,7 +11,8 @@ namespace lumo {
 std::string ReadWholeFile(const QString& path);
 
 // Replaces the file's content with the bytes, or leaves the old file intact: the bytes go to a
-// temporary file that replaces the target only once all of it is written. Throws LumoError
+// temporary file that replaces the target only once all of it is written and on the disk. Throws
+// LumoError
 // "Cannot create file "<full path>". <reason>", or "Stream write error" on a short write.
 void WriteFileAtomically(const QString& path, std::string_view bytes);
 
@@ -26,10 +27,14 @@ class AtomicFileWriter {
 
   // Throws LumoError "Stream write error" when fewer bytes are written than given.
   void Write(std::string_view bytes);
-  // Throws LumoError "Cannot create file ...".
+  // Puts the data on the disk, then replaces the target. Throws LumoError "Stream write error"
+  // when the data cannot be put on the disk, or "Cannot create file ..." when the target cannot
+  // be replaced; either way the old file stays as it was.
   void Commit();
 
  private:
+  [[noreturn]] void FailWriting();
+
   QString path_;
   QSaveFile file_;
 };

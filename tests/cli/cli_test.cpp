@@ -1,7 +1,10 @@
 // Runs lumo-cli as a process, as a script or a build would.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -9,6 +12,8 @@
 #include "files/working_file.h"
 #include "platform/commands.h"
 #include "support/file_bytes.h"
+#include "support/sample_files.h"
+#include "support/write_faults.h"
 
 namespace lumo {
 namespace {
@@ -25,12 +30,24 @@ struct CliRun {
   QByteArray err;
 };
 
-CliRun RunCli(const QStringList& args) {
+struct CliSetting {
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+  QString standardOutput;  // a file in place of the pipe, when given
+};
+
+CliRun RunCli(const QStringList& args, const CliSetting& setting = {}) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove("DISPLAY");
   env.remove("QT_QPA_PLATFORM");  // it must run with no display and nothing set
   process.setProcessEnvironment(env);
+  if (setting.fileSizeLimit != RLIM_INFINITY) {
+    process.setChildProcessModifier([limit = setting.fileSizeLimit] {
+      const rlimit lowered{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &lowered);
+    });
+  }
+  if (!setting.standardOutput.isEmpty()) process.setStandardOutputFile(setting.standardOutput);
   process.start(Cli, args);
   EXPECT_TRUE(process.waitForFinished(60'000)) << args.join(' ').toStdString();
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -41,7 +58,84 @@ class LumoCli : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   QString Path(const QString& name) const { return dir.filePath(name); }
+  static QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
 };
+
+// Every command that writes, with an output under the 16 KB a file buffer holds and one far
+// beyond it (no graph is that small: its time scale alone is 7,200 rows).
+class CliWriteFaults : public LumoCli {
+ protected:
+  struct Output {
+    QString command;
+    QString input;
+    bool small;
+  };
+
+  std::vector<Output> Outputs() {
+    Spit(Path("large.rpr"), test::WithTrainsRepeated(Slurp(Sample), 40));
+    return {{"rpr", Sample, true},
+            {"rpr", Path("large.rpr"), false},
+            {"roz", Sample, true},
+            {"roz", Path("large.rpr"), false},
+            {"bmp", Sample, false}};
+  }
+
+  // The size of the command's output, checked against what its row promises.
+  qint64 SizeOf(const Output& output) {
+    const CliRun run = RunCli({output.command, output.input, Path("fresh")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const qint64 size = QFileInfo(Path("fresh")).size();
+    EXPECT_EQ(size < 16 * 1024, output.small) << size << " bytes";
+    QFile::remove(Path("fresh"));
+    return size;
+  }
+
+  static void ExpectFailure(const CliRun& run) {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.toStdString(), "Stream write error\n");
+  }
+
+  const std::string old = "old content \xB3\r\n";
+};
+
+TEST_F(CliWriteFaults, AFileSizeLimitLeavesTheOldFile) {
+  for (const Output& output : Outputs()) {
+    SCOPED_TRACE((output.command + " " + output.input).toStdString());
+    const qint64 size = SizeOf(output);
+    Spit(Path("old.file"), old);
+    ExpectFailure(RunCli({output.command, output.input, Path("old.file")},
+                         {.fileSizeLimit = static_cast<rlim_t>(size / 2)}));
+    EXPECT_EQ(Slurp(Path("old.file")), old);
+    EXPECT_EQ(Entries(dir.path()), (QStringList{"large.rpr", "old.file"}));
+  }
+}
+
+TEST_F(CliWriteFaults, AFullDiskLeavesTheOldFile) {
+  {
+    const test::SmallFileSystem probe(Path("probe"));
+    if (!probe.Mounted()) GTEST_SKIP() << probe.Why();
+  }
+  for (const Output& output : Outputs()) {
+    SCOPED_TRACE((output.command + " " + output.input).toStdString());
+    const QString folder = Path("disk");
+    const test::SmallFileSystem disk(folder);
+    ASSERT_TRUE(disk.Mounted()) << disk.Why();
+    Spit(folder + "/old.file", old);
+    disk.Fill();
+    ExpectFailure(RunCli({output.command, output.input, folder + "/old.file"}));
+    EXPECT_EQ(Slurp(folder + "/old.file"), old);
+    EXPECT_EQ(Entries(folder), (QStringList{test::SmallFileSystem::FillName, "old.file"}));
+  }
+}
+
+TEST_F(CliWriteFaults, AFullStandardOutputIsAFailure) {
+  for (const Output& output : Outputs()) {
+    SCOPED_TRACE((output.command + " " + output.input).toStdString());
+    ExpectFailure(RunCli({output.command, output.input, "-"}, {.standardOutput = "/dev/full"}));
+  }
+}
 
 TEST_F(LumoCli, MakesEachFileFromTheSampleLikeTheWindowDoes) {
   Timetable loaded;
@@ -117,9 +211,50 @@ TEST_F(LumoCli, FailuresSayWhyAndLeaveTheOutputAlone) {
   EXPECT_TRUE(noFolder.err.startsWith("Cannot create file \"" + Path("no/such/out.roz").toUtf8()));
 }
 
+TEST_F(LumoCli, CheckPrintsEachProblemWithItsLineOrSaysThereIsNone) {
+  const CliRun sample = RunCli({"check", Sample});
+  EXPECT_EQ(sample.exitCode, 0);
+  EXPECT_TRUE(sample.out.isEmpty()) << sample.out.toStdString();
+  EXPECT_EQ(sample.err.toStdString(), "Nie znaleziono problemów.\n");
+
+  // Windows-1250 inside, UTF-8 out; a train before the category it names.
+  const QString planted = Path("planted.rpr");
+  Spit(planted,
+       "train A A 1-7 7:00 7:05 Os Os 1 r 1 0 0 none 0 0 0 none none none none none\r\n"
+       "cat Os none 100 10 60 4 0\r\n"
+       "dir A 1 5 none 1 4 S\r\n"
+       "train A \x9C 1-7 7:02 7:08 Os Os 2 r 1 0 0 none 0 0 0 none none none none none\r\n");
+  const CliRun run = RunCli({"check", planted});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  const std::string p = planted.toStdString();
+  EXPECT_EQ(run.out.toStdString(),
+            p + ":4: Pociąg 2: To 'ś' nie wskazuje żadnego kierunku (zatrzymuje eksport)\n" + p +
+                ":4: Pociąg 2: Track '1' 07:02-07:08 zajęty też przez pociąg 1 (07:00-07:05)\n" +
+                p +
+                ":4: Pociąg 2: przyjazd z From 'A' o 07:02, 2 min po pociągu 1 (07:00), a sam "
+                "wjeżdża na najbliższy odstęp 5 min przed przyjazdem\n");
+
+  const CliRun full = RunCli({"check", planted}, {.standardOutput = "/dev/full"});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_EQ(full.err.toStdString(), "Stream write error\n");
+
+  Spit(Path("broken.rpr"), "cat Os none 100 10 60 4 0\r\ntrain A B 1-7 25:00\r\n");
+  const CliRun broken = RunCli({"check", Path("broken.rpr")});
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_EQ(broken.err.toStdString(), "List index out of bounds (8)\n");
+  EXPECT_TRUE(broken.out.isEmpty());
+}
+
 TEST_F(LumoCli, UsageErrorsExitWithTwoAndShowTheUsage) {
-  const QStringList bad[] = {
-      {}, {"roz"}, {"roz", Sample}, {"pdf", Sample, "-"}, {"roz", Sample, "-", "x"}, {"--bogus"}};
+  const QStringList bad[] = {{},
+                             {"roz"},
+                             {"roz", Sample},
+                             {"pdf", Sample, "-"},
+                             {"roz", Sample, "-", "x"},
+                             {"--bogus"},
+                             {"check"},
+                             {"check", Sample, "-"}};
   for (const auto& args : bad) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const CliRun run = RunCli(args);
@@ -129,7 +264,8 @@ TEST_F(LumoCli, UsageErrorsExitWithTwoAndShowTheUsage) {
   }
   const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.out.contains("roz") && help.out.contains("bmp") && help.out.contains("rpr"));
+  EXPECT_TRUE(help.out.contains("roz") && help.out.contains("bmp") && help.out.contains("rpr") &&
+              help.out.contains("check"));
   const CliRun version = RunCli({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "lumo-cli 0.12\n");

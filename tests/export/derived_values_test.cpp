@@ -31,6 +31,8 @@ TEST(EntryAndExitTime, StayWithinOneDay) {
       {"23:50", -20, "00:10", "23:30"},
       {"00:10", -2 * 1440 - 20, "00:30", "23:50"},
       {"12:00", 1000 * 1440 + 1, "11:59", "12:01"},
+      // Just after midnight: the whole day before is dropped by floor, not by truncation.
+      {"00:00:31", 12, "23:48", "00:13"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.time) + " " + std::to_string(c.minutes));

@@ -115,6 +115,9 @@ TEST(SimulatorTimetableFailures, StopTheWholeExportWithTheirMessage) {
       {"stops: exit signal of a timed line",
        [](Timetable& s) { s.Trains.push_back(SidingTrain("77", "Q", "Q")); },
        "Poci\xB9g 77: nie ma kierunku 'Q'"},
+      {"stops: the exit signal is the To's",
+       [](Timetable& s) { s.Trains.push_back(SidingTrain("77", "X", "Q")); },
+       "Poci\xB9g 77: nie ma kierunku 'Q'"},
       {"stops: exit signal of a follow-on line",
        [](Timetable& s) {
          TTrain train = SidingTrain("77", "Q", "Q");

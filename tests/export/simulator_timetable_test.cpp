@@ -264,6 +264,8 @@ TEST(StopList, OwnAndFollowOnLines) {
       {"new number", "os", "08:12", "8", "os", {"7 3,5,8 none 00:00", "8 3,5,8 S2 08:12"}},
       {"new number, other category", "tw", "08:12", "8", "os", {"8 3,5,8 S2 08:12"}},
       {"new number, freight", "os", "08:12", "8", "tw", {"7 3,5,8 none 00:00"}},
+      {"new number, express freight", "os", "08:12", "8", "k3", {"7 3,5,8 none 00:00"}},
+      {"new number, kind 4", "os", "08:12", "8", "k4", {"7 3,5,8 none 00:00", "8 6 S2 08:12"}},
       {"new number, no category", "os", "08:12", "8", "none", {"7 3,5,8 none 00:00"}},
       {"new number, passes", "os", "08:10", "8", "os", {"7 3,5,8 none 00:00"}},
   };
@@ -271,8 +273,10 @@ TEST(StopList, OwnAndFollowOnLines) {
     SCOPED_TRACE(c.name);
     Timetable station = ExampleStation();
     station.Categories.push_back({.Abbrev = "fr", .StopNumbers = "2", .Kind = 2});
-    station.Directions[0].TotalRunTimes = "12,20,5";
-    station.Directions[1].TotalRunTimes = "9,15,5";
+    station.Categories.push_back({.Abbrev = "k3", .StopNumbers = "4", .Kind = 3});
+    station.Categories.push_back({.Abbrev = "k4", .StopNumbers = "6", .Kind = 4});
+    station.Directions[0].TotalRunTimes = "12,20,5,5,5";
+    station.Directions[1].TotalRunTimes = "9,15,5,5,5";
     TTrain train = Train({.number = "7",
                           .category = c.category,
                           .from = "N",

@@ -149,6 +149,8 @@ TEST(WorkingFileReader, StopsAtTheFirstBadLineKeepingTheLinesBefore) {
       {Cat + "\r\n" + Cat + "\0garbage\r\n"s, std::nullopt, 2, 0, 0},
       {Cat + "\r\n\0cat"s, std::nullopt, 1, 0, 0},
       {"", std::nullopt, 0, 0, 0},
+      // A keyword that only begins with one is no keyword.
+      {ok + "trains" + Train.substr(5) + after, std::nullopt, 1, 1, 1},
   };
   for (const auto& c : cases) {
     Timetable t;
@@ -157,6 +159,25 @@ TEST(WorkingFileReader, StopsAtTheFirstBadLineKeepingTheLinesBefore) {
     EXPECT_EQ(t.Directions.size(), c.directions) << c.bytes;
     EXPECT_EQ(t.Trains.size(), c.trains) << c.bytes;
   }
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST(WorkingFileReader, TellsTheLineOfEachRecordAndNoneOfAFailingLine) {
+  // Lines of any kind and order, ends of every kind, skipped lines, then a failing train line.
+  const std::string bytes = "# stacja\r\n" + Train + "\n" + Cat + "\r" + "Cat x\r\n" + Dir +
+                            "\r\n" + Cat + "\r\n" + Train + "\r\n" + Cut(Train, 20) + "\r\n";
+  Timetable loaded;
+  RecordLines lines;
+  EXPECT_THROW(ParseWorkingFile(CutLines(bytes), loaded, &lines), LumoError);
+  EXPECT_EQ(lines.Categories, (std::vector<std::size_t>{3, 6}));
+  EXPECT_EQ(lines.Directions, (std::vector<std::size_t>{5}));
+  EXPECT_EQ(lines.Trains, (std::vector<std::size_t>{2, 7}));
+  EXPECT_EQ(loaded.Trains.size(), lines.Trains.size());
 }
 
 }  // namespace

@@ -174,6 +174,9 @@ TEST(ClipSegment, KeepsInsideSegmentsAndCutsOthersOnTheirLine) {
   EXPECT_EQ(ClipSegment({{50, 50}, {50, -1'000'000'000'000}}, box), (Segment64{{50, 50}, {50, 0}}));
   EXPECT_EQ(ClipSegment({{-10, -10}, {-5, 200}}, box), std::nullopt);
   EXPECT_EQ(ClipSegment({{200, 0}, {0, 200}}, box), (Segment64{{100, 100}, {100, 100}}));
+  // The cut end lies at y 66.7 and is rounded, not truncated, in either direction.
+  EXPECT_EQ(ClipSegment({{0, 0}, {150, 100}}, box), (Segment64{{0, 0}, {100, 67}}));
+  EXPECT_EQ(ClipSegment({{150, 100}, {0, 0}}, box), (Segment64{{100, 67}, {0, 0}}));
 }
 
 TEST(RoundHalfEven, RoundsHalvesToEvenAndStaysFinite) {

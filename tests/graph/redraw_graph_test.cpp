@@ -180,6 +180,40 @@ TEST(RedrawGraph, ArrivalWithBlockPointAndDottedFarStretch) {
   EXPECT_EQ(*(dotted + 3), "SetPenStyle Solid");
 }
 
+// Block points that fall between pixels are rounded, halves to even: an arrival at 10:00 from a
+// left band, whose station line is at x 40 + 20 * distance.
+TEST(RedrawGraph, BlockPointsBetweenPixelsAreRounded) {
+  const struct {
+    int distance, total, block;
+    int across, up;  // from the station point to the block point
+  } cases[] = {
+      {1, 8, 1, 2, 5},      // 2.5 pixels across: to the even 2
+      {10, 3, 1, 67, 5},    // 66.7 pixels across
+      {10, 13, 3, 46, 15},  // 15.000000000000002 rows up
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.distance) + " " + std::to_string(c.total) + " " +
+                 std::to_string(c.block));
+    Timetable timetable;
+    timetable.Categories = {Category("Os", Blue)};
+    timetable.Directions = {
+        Direction("L", true, c.distance, std::to_string(c.total), std::to_string(c.block))};
+    timetable.Trains = {Train({.number = "1",
+                               .category = "Os",
+                               .from = "L",
+                               .to = "nowhere",
+                               .arrival = "10:00",
+                               .departure = "10:05"})};
+    RecordingCanvas canvas;
+    RedrawGraph(timetable, canvas);
+    const int station = 40 + 20 * c.distance;
+    EXPECT_EQ(LinesOfColor(canvas, Blue),
+              (std::vector<RecordedLine>{
+                  Solid(station, 3000, station - c.across, 3000 - c.up, Blue),
+                  Dotted(station - c.across, 3000 - c.up, 40, 3000 - 5 * c.total, Blue)}));
+  }
+}
+
 TEST(RedrawGraph, SidingArrivalGoesHalfWayOutAndHalfTheRunTimeBack) {
   Timetable timetable;
   timetable.Categories = {Category("Os", Blue)};

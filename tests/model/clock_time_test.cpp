@@ -24,7 +24,8 @@ TEST(ParseTime, ClockTextsOfEverySecondReadAsTheGeneralReadingReadsThem) {
 }
 
 TEST(ParseTime, ClockTextsOutOfRangeFailWithTheirText) {
-  for (const char* text : {"24:00:00", "23:60:00", "23:59:60", "99:99:99", "0a:00:00", "07:0500"}) {
+  for (const char* text :
+       {"24:00:00", "23:60:00", "23:59:60", "99:99:99", "0a:00:00", "07:0500", "07:05.30"}) {
     try {
       ParseTime(text);
       ADD_FAILURE() << text;

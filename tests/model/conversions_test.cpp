@@ -87,8 +87,8 @@ TEST(ParseInteger, AcceptsDecimalAndHexadecimalForms) {
 
 TEST(ParseInteger, RejectsWithTheTextQuoted) {
   const char* bad[] = {
-      "",  "12 ", "1.5", "x",   "2147483648", "-2147483649", "$100000000",          "- 3",
-      "+", "$",   "0x",  "1e3", "12a",        "$G",          "99999999999999999999"};
+      "",  "12 ", "1.5", "x",   "2147483648", "-2147483649",          "$100000000", "- 3", "+",
+      "$", "0x",  "1e3", "12a", "$G",         "99999999999999999999", "$g",         "0x1g"};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     EXPECT_EQ(MessageOf([&] { ParseInteger(text); }),

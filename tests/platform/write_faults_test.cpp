@@ -1,8 +1,8 @@
-// The three commands that write a file (save, export, bitmap), made to fail half-way: the message
-// is the system's, the old file is intact to the byte and no temporary file is left behind.
+// The commands that write a file (save, export, bitmap), small and large, made to fail half-way:
+// the message is the system's, the old file is intact to the byte and no temporary file is left
+// behind.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,9 @@
 #include "model/error.h"
 #include "platform/bitmap.h"
 #include "platform/commands.h"
+#include "support/error_message.h"
 #include "support/file_bytes.h"
+#include "support/write_faults.h"
 
 namespace lumo {
 namespace {
@@ -22,13 +24,14 @@ namespace {
 using test::Slurp;
 using test::Spit;
 
-// A timetable whose files are far larger than the size limit below.
-Timetable LargeTimetable() {
+// A timetable of a number of trains: a few make files under the 16 KB that a file buffer holds,
+// thousands make files far beyond it.
+Timetable TimetableOf(int trains) {
   Timetable t;
   t.Categories.push_back({"Os", "1,2", "100", "10", "60", 4, 255});
   t.Directions.push_back({"A", "1", "6", "none", "S1", true, 4});
   t.Directions.push_back({"B", "2", "8", "none", "S2", false, 6});
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < trains; ++i) {
     const float time = static_cast<float>(i % 1400) / 1440;
     t.Trains.push_back({.From = "A",
                         .To = "B",
@@ -52,46 +55,39 @@ Timetable LargeTimetable() {
   return t;
 }
 
+QImage WhitePicture(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+constexpr qint64 FileBuffer = 16 * 1024;
+
 using WriteCommand = std::function<void(const QString& path)>;
 
 struct Command {
   const char* name;
+  bool small;  // its output fits in a file buffer
   WriteCommand write;
 };
 
 const std::vector<Command>& Commands() {
-  static const Timetable timetable = LargeTimetable();
-  static const QImage picture = [] {
-    QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-  }();
+  static const Timetable few = TimetableOf(12);
+  static const Timetable many = TimetableOf(3000);
+  static const QImage smallPicture = WhitePicture(40, 30);
+  static const QImage largePicture = WhitePicture(300, 200);
   static const std::vector<Command> commands = {
-      {"save", [](const QString& path) { SaveTimetableFile(path, timetable); }},
-      {"export", [](const QString& path) { ExportSimulatorFile(path, timetable); }},
-      {"bitmap", [](const QString& path) { SaveBitmap(picture, path); }},
+      {"save_small", true, [](const QString& path) { SaveTimetableFile(path, few); }},
+      {"save_large", false, [](const QString& path) { SaveTimetableFile(path, many); }},
+      {"export_small", true, [](const QString& path) { ExportSimulatorFile(path, few); }},
+      {"export_large", false, [](const QString& path) { ExportSimulatorFile(path, many); }},
+      {"bitmap_small", true, [](const QString& path) { SaveBitmap(smallPicture, path); }},
+      {"bitmap_large", false, [](const QString& path) { SaveBitmap(largePicture, path); }},
   };
   return commands;
 }
 
-// Lowers the file-size limit of the process for its lifetime.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit small = old_;
-    small.rlim_cur = bytes;
-    ok_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-  bool ok() const { return ok_; }
-
- private:
-  rlimit old_{};
-  bool ok_ = false;
-};
-
-enum class Fault { FileSizeLimit, MissingFolder, TargetIsFolder };
+enum class Fault { FileSizeLimit, FullDisk, MissingFolder, TargetIsFolder };
 
 struct FaultCase {
   const char* name;
@@ -102,19 +98,10 @@ class WriteFaults : public ::testing::TestWithParam<std::tuple<Command, FaultCas
  protected:
   QTemporaryDir dir;
   QString Path(const QString& name) const { return dir.filePath(name); }
-  QStringList Entries(const QString& folder) const {
+  static QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   }
 };
-
-std::string MessageOf(const WriteCommand& write, const QString& path) {
-  try {
-    write(path);
-  } catch (const LumoError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
 
 std::string CannotCreate(const QString& path, const char* reason) {
   return "Cannot create file \"" + QFileInfo(path).absoluteFilePath().toStdString() + "\". " +
@@ -124,58 +111,67 @@ std::string CannotCreate(const QString& path, const char* reason) {
 TEST_P(WriteFaults, FailWithTheSystemsMessageAndKeepTheOldFile) {
   const auto& [command, fault] = GetParam();
   const std::string old = "old content \xB3\r\nsecond line\r\n";
-  Spit(Path("old.file"), old);
 
+  // Without a fault the command writes a file of the size its row promises.
+  command.write(Path("fresh.file"));
+  const qint64 size = QFileInfo(Path("fresh.file")).size();
+  EXPECT_EQ(size < FileBuffer, command.small) << size << " bytes";
+  ASSERT_GT(size, qint64(old.size()));
+  ASSERT_TRUE(QFile::remove(Path("fresh.file")));
+
+  QString folder = dir.path();
+  QStringList left{"old.file"};
   switch (fault.fault) {
     case Fault::FileSizeLimit: {
-      const QString target = Path("old.file");
-      std::string message;
-      {
-        const FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.ok());
-        message = MessageOf(command.write, target);
-      }
-      // The buffered part goes out when the file is committed, so the kernel's refusal of the
-      // write beyond the limit comes back from there.
-      EXPECT_TRUE(message == "Stream write error" ||
-                  message == CannotCreate(target, "File too large"))
-          << message;
-      EXPECT_EQ(Slurp(target), old);
+      Spit(Path("old.file"), old);
+      const test::FileSizeLimit limit(static_cast<rlim_t>(size / 2));
+      ASSERT_TRUE(limit.ok());
+      EXPECT_EQ(test::MessageOf([&] { command.write(Path("old.file")); }), "Stream write error");
       break;
     }
+    case Fault::FullDisk: {
+      folder = Path("disk");
+      const test::SmallFileSystem disk(folder);
+      if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+      Spit(folder + "/old.file", old);
+      disk.Fill();
+      EXPECT_EQ(test::MessageOf([&] { command.write(folder + "/old.file"); }),
+                "Stream write error");
+      EXPECT_EQ(Slurp(folder + "/old.file"), old);
+      EXPECT_EQ(Entries(folder), (QStringList{test::SmallFileSystem::FillName, "old.file"}))
+          << "a temporary file was left behind";
+      return;
+    }
     case Fault::MissingFolder: {
+      Spit(Path("old.file"), old);
       const QString target = Path("no/such/folder/out.file");
-      EXPECT_EQ(MessageOf(command.write, target),
+      EXPECT_EQ(test::MessageOf([&] { command.write(target); }),
                 CannotCreate(target, "No such file or directory"));
       EXPECT_FALSE(QFileInfo::exists(Path("no")));
       break;
     }
     case Fault::TargetIsFolder: {
+      Spit(Path("old.file"), old);
       ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
       Spit(Path("folder/inside.file"), old);
       const QString target = Path("folder");
-      EXPECT_EQ(MessageOf(command.write, target),
+      EXPECT_EQ(test::MessageOf([&] { command.write(target); }),
                 CannotCreate(target, "Filename refers to a directory"));
-      EXPECT_TRUE(QFileInfo(target).isDir());
       EXPECT_EQ(Entries(target), QStringList{"inside.file"});
       EXPECT_EQ(Slurp(Path("folder/inside.file")), old);
+      left.prepend("folder");
       break;
     }
   }
   EXPECT_EQ(Slurp(Path("old.file")), old);
-  QStringList expected{"old.file"};
-  if (fault.fault == Fault::TargetIsFolder) expected.prepend("folder");
-  EXPECT_EQ(Entries(dir.path()), expected) << "a temporary file was left behind";
-
-  // Without the fault the same command replaces the file.
-  command.write(Path("old.file"));
-  EXPECT_NE(Slurp(Path("old.file")), old);
+  EXPECT_EQ(Entries(folder), left) << "a temporary file was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, WriteFaults,
     ::testing::Combine(::testing::ValuesIn(Commands()),
                        ::testing::Values(FaultCase{"FileSizeLimit", Fault::FileSizeLimit},
+                                         FaultCase{"FullDisk", Fault::FullDisk},
                                          FaultCase{"MissingFolder", Fault::MissingFolder},
                                          FaultCase{"TargetIsFolder", Fault::TargetIsFolder})),
     [](const auto& test) {

@@ -5,6 +5,9 @@
 
 #include "form_fixture.h"
 #include "model/conversions.h"
+#include "support/file_bytes.h"
+#include "support/sample_files.h"
+#include "support/write_faults.h"
 #include "ui/picture_view.h"
 
 namespace lumo {
@@ -198,6 +201,92 @@ TEST_F(FileButtonsTest, WriteFailuresAreShownAndTheListsStay) {
     EXPECT_TRUE(message.startsWith("Cannot create file")) << message.toStdString();
   }
   EXPECT_EQ(form_->Lists(), before);
+}
+
+// "Zapisz rozkład", "Eksport do sym." and "Zapisz wykres" of a small timetable, whose files fit in
+// a file buffer (but the graph's), and of the sample's trains forty times over.
+class FileButtonWriteFaults : public FileButtonsTest {
+ protected:
+  struct Output {
+    const char* button;
+    bool small;
+  };
+
+  template <typename Fault>
+  void ForEachOutput(Fault fault) {
+    EnterSmallTimetable();
+    for (const Output& output :
+         {Output{"Button14", true}, Output{"Button15", true}, Output{"Button16", false}}) {
+      SCOPED_TRACE(std::string("small timetable, ") + output.button);
+      fault(output.button, SizeOf(output));
+    }
+    const QString large =
+        WriteFile("large.rpr", QByteArray::fromStdString(test::WithTrainsRepeated(
+                                   test::Slurp(LUMO_SOURCE_DIR "/examples/wierzbno.rpr"), 40)));
+    dialogs_->fileAnswers = {large};
+    Click("Button13");
+    ASSERT_TRUE(dialogs_->messages.isEmpty()) << dialogs_->messages.join("; ").toStdString();
+    for (const char* button : {"Button14", "Button15", "Button16"}) {
+      SCOPED_TRACE(std::string("large timetable, ") + button);
+      fault(button, SizeOf({button, false}));
+    }
+  }
+
+  // Clicks the button to write a file in the temporary folder and checks its size against what
+  // the output promises.
+  qint64 SizeOf(const Output& output) {
+    const QString fresh = folder_.filePath("fresh");
+    dialogs_->fileAnswers = {fresh};
+    Click(output.button);
+    EXPECT_TRUE(dialogs_->messages.isEmpty()) << dialogs_->messages.join("; ").toStdString();
+    const qint64 size = QFileInfo(fresh).size();
+    EXPECT_EQ(size < 16 * 1024, output.small) << size << " bytes";
+    QFile::remove(fresh);
+    return size;
+  }
+
+  // Clicks the button to write over the old file in the folder and expects the failure to be
+  // shown and the old file to stay, with nothing else left in the folder.
+  void ExpectFailureKeepsOldFile(const char* button, const QString& folder,
+                                 const QStringList& entries) {
+    const Timetable before = form_->Lists();
+    dialogs_->fileAnswers = {folder + "/old.file"};
+    Click(button);
+    EXPECT_EQ(dialogs_->messages, QStringList{"Stream write error"});
+    EXPECT_EQ(test::Slurp(folder + "/old.file"), Old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              entries);
+    EXPECT_EQ(form_->Lists(), before);
+    dialogs_->messages.clear();
+  }
+
+  const std::string Old = "old content \xB3\r\n";
+};
+
+TEST_F(FileButtonWriteFaults, AFileSizeLimitIsShownAndTheOldFileStays) {
+  ForEachOutput([&](const char* button, qint64 size) {
+    test::Spit(folder_.filePath("old.file"), Old);
+    const QStringList entries = QDir(folder_.path()).entryList(QDir::Files);
+    const test::FileSizeLimit limit(static_cast<rlim_t>(size / 2));
+    ASSERT_TRUE(limit.ok());
+    ExpectFailureKeepsOldFile(button, folder_.path(), entries);
+  });
+}
+
+TEST_F(FileButtonWriteFaults, AFullDiskIsShownAndTheOldFileStays) {
+  {
+    const test::SmallFileSystem probe(folder_.filePath("probe"));
+    if (!probe.Mounted()) GTEST_SKIP() << probe.Why();
+  }
+  ForEachOutput([&](const char* button, qint64) {
+    const QString folder = folder_.filePath("disk");
+    const test::SmallFileSystem disk(folder);
+    ASSERT_TRUE(disk.Mounted()) << disk.Why();
+    test::Spit(folder + "/old.file", Old);
+    disk.Fill();
+    ExpectFailureKeepsOldFile(button, folder,
+                              QStringList{test::SmallFileSystem::FillName, "old.file"});
+  });
 }
 
 }  // namespace

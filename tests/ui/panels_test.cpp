@@ -65,8 +65,11 @@ TEST_F(PanelTest, TrainReadsArrivalBeforeDepartureAndNamesTheBadText) {
   Click("Button9");
   Type("Edit15", "7.30");
   Click("Button9");
+  Type("Edit15", "3:15 ax");
+  Click("Button9");
   EXPECT_EQ(dialogs_->messages,
-            (QStringList{"'25:00' is not a valid time", "'7.30' is not a valid time"}));
+            (QStringList{"'25:00' is not a valid time", "'7.30' is not a valid time",
+                         "'3:15 ax' is not a valid time"}));
   EXPECT_TRUE(form_->Lists().Trains.empty());
   ExpectListBoxesInStep();
 }

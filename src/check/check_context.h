@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/timetable_check.h"
+#include "export/export_lookups.h"
+#include "model/lookup.h"
+#include "model/records.h"
+
+namespace lumo::check {
+
+// What the parts of the check share: the lookups of the export, the run-time lists of the graph,
+// and the findings so far.
+struct CheckContext {
+  explicit CheckContext(const Timetable& checked)
+      : timetable(checked), lookups(checked), runTimes(checked.Directions) {}
+
+  // Adds a finding and gives its index in findings.
+  int Add(RecordKind record, std::size_t position, FindingKind kind, std::string message);
+  // A finding about a train, its message led by "Pociąg <Number>: ".
+  int AddForTrain(std::size_t train, FindingKind kind, std::string_view message);
+
+  const Timetable& timetable;
+  ExportLookups lookups;
+  DirectionRunTimes runTimes;
+  std::vector<Finding> findings;
+};
+
+// The most pairs of trains told of for one kind of conflict. A file with every train on one track
+// all day, or with a block run time of days, has billions of pairs; past this many the planner
+// learns nothing new, and the check would run out of time and memory.
+inline constexpr std::size_t MostPairsTold = 100'000;
+
+// Tells, after the last pair told, that more pairs of the kind were left out.
+void AddPairsLeftOut(CheckContext& context, std::size_t lastTrain, FindingKind kind);
+
+// "Pociąg <Number>: " in Windows-1250.
+std::string TrainLead(const TTrain& train);
+// 'text'
+std::string Quoted(std::string_view text);
+
+}  // namespace lumo::check

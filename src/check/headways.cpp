@@ -1,0 +1,140 @@
+#include "check/headways.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+
+#include "model/conversions.h"
+
+namespace lumo::check {
+
+namespace {
+
+constexpr std::int32_t MinutesPerDay = 1440;
+
+// A train passing the station end of a line, with the minutes it keeps the nearest section.
+struct Passage {
+  int direction;
+  std::int32_t minute;
+  std::uint32_t train;
+  std::int32_t block;
+};
+
+struct CloseTrains {
+  std::uint32_t later;
+  std::uint32_t earlier;
+  std::int32_t gap;
+  std::int32_t block;
+};
+
+void SortPassages(std::vector<Passage>& passages) {
+  std::sort(passages.begin(), passages.end(), [](const Passage& a, const Passage& b) {
+    return std::tie(a.direction, a.minute, a.train) < std::tie(b.direction, b.minute, b.train);
+  });
+}
+
+// Calls visit(first, count) for each run of passages of one direction.
+template <typename Visit>
+void ForEachDirection(const std::vector<Passage>& passages, Visit visit) {
+  for (std::size_t first = 0; first < passages.size();) {
+    std::size_t end = first + 1;
+    while (end < passages.size() && passages[end].direction == passages[first].direction) ++end;
+    visit(first, end - first);
+    first = end;
+  }
+}
+
+// The pairs where a train follows another within the block time that the guard passage keeps:
+// the earlier train's for departures, the later train's for arrivals. The day wraps round, so a
+// train just after midnight follows one just before it.
+// At most MostPairsTold pairs; leftOut tells whether there were more.
+std::vector<CloseTrains> FindClose(std::vector<Passage>& passages, bool guardIsEarlier,
+                                   bool& leftOut) {
+  SortPassages(passages);
+  std::vector<CloseTrains> close;
+  // A pair may be found both ways (below), so twice the pairs told are gathered before stopping.
+  const auto full = [&] { return close.size() >= 2 * MostPairsTold; };
+  ForEachDirection(passages, [&](std::size_t first, std::size_t count) {
+    for (std::size_t i = 0; i < count && !full(); ++i) {
+      const Passage& guard = passages[first + i];
+      for (std::size_t step = 1; step < count && !full(); ++step) {
+        const bool wraps = guardIsEarlier ? i + step >= count : step > i;
+        const std::size_t at = guardIsEarlier ? (i + step) % count : (i + count - step) % count;
+        const Passage& other = passages[first + at];
+        const std::int32_t apart =
+            guardIsEarlier ? other.minute - guard.minute : guard.minute - other.minute;
+        const std::int32_t gap = apart + (wraps ? MinutesPerDay : 0);
+        if (gap >= guard.block) break;
+        const Passage& later = guardIsEarlier ? other : guard;
+        const Passage& earlier = guardIsEarlier ? guard : other;
+        close.push_back({later.train, earlier.train, gap, guard.block});
+      }
+    }
+  });
+  const bool stopped = full();
+  // Blocks of more than half a day can find a pair both ways round the clock.
+  const auto key = [](const CloseTrains& c) {
+    return std::make_pair(std::min(c.later, c.earlier), std::max(c.later, c.earlier));
+  };
+  std::stable_sort(close.begin(), close.end(),
+                   [&](const CloseTrains& a, const CloseTrains& b) { return key(a) < key(b); });
+  close.erase(
+      std::unique(close.begin(), close.end(),
+                  [&](const CloseTrains& a, const CloseTrains& b) { return key(a) == key(b); }),
+      close.end());
+  leftOut = stopped || close.size() > MostPairsTold;
+  if (close.size() > MostPairsTold) close.resize(MostPairsTold);
+  return close;
+}
+
+}  // namespace
+
+void FindHeadways(CheckContext& context, const RunTimeFindings& runTimes) {
+  const std::vector<TTrain>& trains = context.timetable.Trains;
+  const ExportLookups& lookups = context.lookups;
+  std::vector<Passage> departures, arrivals;
+  for (std::size_t i = 0; i < trains.size(); ++i) {
+    const TTrain& train = trains[i];
+    const TrainLinks& links = lookups.Links(i);
+    if (links.Category < 0) continue;
+    const auto index = static_cast<std::uint32_t>(i);
+    if (links.To >= 0 && !train.ToSiding) {
+      const int departing = lookups.FindCategory(train.DepCatAbbrev);
+      const int category = departing >= 0 ? departing : links.Category;
+      if (const auto block = runTimes.BlockMinutes(links.To, category)) {
+        departures.push_back({links.To, ClockMinute(train.Departure), index, *block});
+      }
+    }
+    if (links.From >= 0 && !train.FromSiding) {
+      if (const auto block = runTimes.BlockMinutes(links.From, links.Category)) {
+        arrivals.push_back({links.From, ClockMinute(train.Arrival), index, *block});
+      }
+    }
+  }
+
+  const auto report = [&](const CloseTrains& close, bool departing) {
+    const TTrain& later = trains[close.later];
+    const TTrain& earlier = trains[close.earlier];
+    std::string message =
+        departing ? "odjazd do To " + Quoted(later.To) + " o " + FormatClock(later.Departure)
+                  : "przyjazd z From " + Quoted(later.From) + " o " + FormatClock(later.Arrival);
+    message += ", " + std::to_string(close.gap) + " min po poci\xB9gu " + earlier.Number + " (" +
+               FormatClock(departing ? earlier.Departure : earlier.Arrival) + ")";
+    message += departing ? ", kt\xF3ry zajmuje najbli\xBFszy odst\xEAp " +
+                               std::to_string(close.block) + " min"
+                         : ", a sam wje\xBF"
+                           "d\xBF"
+                           "a na najbli\xBFszy odst\xEAp " +
+                               std::to_string(close.block) + " min przed przyjazdem";
+    context.AddForTrain(close.later, FindingKind::Headway, message);
+  };
+  for (const bool departing : {true, false}) {
+    bool leftOut = false;
+    const std::vector<CloseTrains> close =
+        FindClose(departing ? departures : arrivals, departing, leftOut);
+    for (const CloseTrains& pair : close) report(pair, departing);
+    if (leftOut) AddPairsLeftOut(context, close.back().later, FindingKind::Headway);
+  }
+}
+
+}  // namespace lumo::check

@@ -1,0 +1,73 @@
+#include "check/references.h"
+
+#include <string_view>
+#include <unordered_set>
+
+namespace lumo::check {
+
+namespace {
+
+constexpr std::string_view NamesNoDirection =
+    " nie wskazuje \xBF"
+    "adnego kierunku";
+constexpr std::string_view NamesNoCategory =
+    " nie wskazuje \xBF"
+    "adnej kategorii";
+
+template <typename Record>
+void FindShared(CheckContext& context, const std::vector<Record>& records, RecordKind kind,
+                std::string_view lead, std::string_view tail) {
+  std::unordered_set<std::string_view> seen;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (seen.insert(records[i].Abbrev).second) continue;
+    std::string message(lead);
+    message += Quoted(records[i].Abbrev);
+    message += tail;
+    context.Add(kind, i, FindingKind::SharedAbbrev, std::move(message));
+  }
+}
+
+int Missing(CheckContext& context, std::size_t train, std::string_view field,
+            std::string_view value, std::string_view tail) {
+  std::string message(field);
+  message += ' ';
+  message += Quoted(value);
+  message += tail;
+  return context.AddForTrain(train, FindingKind::Reference, message);
+}
+
+}  // namespace
+
+void FindSharedAbbrevs(CheckContext& context) {
+  FindShared(context, context.timetable.Categories, RecordKind::Category, "Kategoria ",
+             ": wcze\x9Cniejsza kategoria ma ten sam Abbrev; poci\xB9gi bior\xB9 t\xEA "
+             "p\xF3\x9Fniejsz\xB9");
+  FindShared(context, context.timetable.Directions, RecordKind::Direction, "Kierunek ",
+             ": wcze\x9Cniejszy kierunek ma ten sam Abbrev; poci\xB9gi bior\xB9 ten "
+             "p\xF3\x9Fniejszy");
+}
+
+std::vector<TrainReferences> FindMissingReferences(CheckContext& context) {
+  const std::vector<TTrain>& trains = context.timetable.Trains;
+  std::vector<TrainReferences> references(trains.size());
+  for (std::size_t i = 0; i < trains.size(); ++i) {
+    const TTrain& train = trains[i];
+    const TrainLinks& links = context.lookups.Links(i);
+    TrainReferences& found = references[i];
+    if (!train.FromSiding && links.From < 0) {
+      found.From = Missing(context, i, "From", train.From, NamesNoDirection);
+    }
+    if (!train.ToSiding && links.To < 0) {
+      found.To = Missing(context, i, "To", train.To, NamesNoDirection);
+    }
+    if (links.Category < 0) {
+      found.Category = Missing(context, i, "CatAbbrev", train.CatAbbrev, NamesNoCategory);
+    }
+    if (train.EndsRun && context.lookups.FindCategory(train.DepCatAbbrev) < 0) {
+      found.DepCategory = Missing(context, i, "DepCatAbbrev", train.DepCatAbbrev, NamesNoCategory);
+    }
+  }
+  return references;
+}
+
+}  // namespace lumo::check

@@ -1,0 +1,50 @@
+#include "check/timetable_check.h"
+
+#include <algorithm>
+
+#include "check/check_context.h"
+#include "check/export_stops.h"
+#include "check/headways.h"
+#include "check/references.h"
+#include "check/run_time_findings.h"
+#include "check/track_clashes.h"
+
+namespace lumo {
+
+std::vector<Finding> CheckTimetable(const Timetable& timetable) {
+  check::CheckContext context(timetable);
+  check::FindSharedAbbrevs(context);
+  std::vector<check::TrainReferences> references = check::FindMissingReferences(context);
+  check::RunTimeFindings runTimes(context);
+  runTimes.FindAll();
+  check::FindTrackClashes(context);
+  check::FindHeadways(context, runTimes);
+  check::FindExportStops(context, references, runTimes);
+
+  std::vector<Finding> findings = std::move(context.findings);
+  for (Finding& finding : findings) {
+    if (finding.StopsExport && finding.Kind != FindingKind::Export) {
+      finding.Message += check::StopsExportNote;
+    }
+  }
+  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    return std::make_pair(a.Record, a.Position) < std::make_pair(b.Record, b.Position);
+  });
+  return findings;
+}
+
+std::size_t FindingLine(const Finding& finding, const RecordLines& lines) {
+  const std::vector<std::size_t>& list = finding.Record == RecordKind::Category ? lines.Categories
+                                         : finding.Record == RecordKind::Direction
+                                             ? lines.Directions
+                                             : lines.Trains;
+  return finding.Position < list.size() ? list[finding.Position] : 0;
+}
+
+void SortByLine(std::vector<Finding>& findings, const RecordLines& lines) {
+  std::stable_sort(findings.begin(), findings.end(), [&](const Finding& a, const Finding& b) {
+    return FindingLine(a, lines) < FindingLine(b, lines);
+  });
+}
+
+}  // namespace lumo

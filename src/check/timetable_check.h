@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "files/working_file.h"
+#include "model/records.h"
+
+namespace lumo {
+
+enum class RecordKind { Category, Direction, Train };
+
+enum class FindingKind {
+  Reference,     // a From, To, CatAbbrev or DepCatAbbrev that names nothing
+  SharedAbbrev,  // an abbreviation that an earlier category or direction has too
+  RunTimes,      // a run-time list without the item a train needs, or with a bad one
+  TrackClash,    // two trains on one station track at once
+  Headway,       // two trains in the nearest section of a line at once
+  Export,        // where the simulator export stops, when nothing above says why
+};
+
+// One problem of a timetable, told about the record it concerns.
+struct Finding {
+  RecordKind Record = RecordKind::Train;
+  std::size_t Position = 0;  // in the record's list
+  std::string Number;        // the train's Number; empty for a category or a direction
+  std::string Message;       // Polish, in Windows-1250, naming the field and its value
+  FindingKind Kind = FindingKind::Export;
+  // The simulator export stops here, with ExportMessage (the window's error text).
+  bool StopsExport = false;
+  std::string ExportMessage;
+};
+
+// Every problem of the timetable at once, ordered by record (categories, directions, trains,
+// each in list order). The simulator export succeeds exactly when no finding StopsExport.
+std::vector<Finding> CheckTimetable(const Timetable& timetable);
+
+// The file line a finding's record was read from.
+std::size_t FindingLine(const Finding& finding, const RecordLines& lines);
+
+// The findings in the order of their lines; findings of one line keep their order.
+void SortByLine(std::vector<Finding>& findings, const RecordLines& lines);
+
+}  // namespace lumo

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "check/timetable_check.h"
+#include "check_fixture.h"
+#include "export/simulator_timetable.h"
+#include "model/error.h"
+
+namespace lumo {
+namespace {
+
+using test::CheckReport;
+using test::LoadLines;
+
+// Lines 1 to 5 of every case; a case's own lines follow from line 6.
+const std::vector<std::string> Station = {
+    "# stacja",
+    "cat Os 1 100 10 30 4 255",       // position 0, passenger
+    "cat Tw none 100 20 60 2 32768",  // position 1, freight
+    "dir A 1 10,20 4,8 1 10 S1",
+    "dir B 2 8,12 none 0 10 S2",
+};
+
+// A train line; tail holds EndsRun, FromSiding, ToSiding and the five departure fields.
+std::string Train(const std::string& from, const std::string& to, const std::string& arrival,
+                  const std::string& departure, const std::string& category,
+                  const std::string& number, const std::string& track,
+                  const std::string& tail = "0 0 0 none none none none none") {
+  return "train " + from + " " + to + " 1-7 " + arrival + " " + departure + " " + category + " K " +
+         number + " r " + track + " 0 0 none " + tail;
+}
+
+const std::string FromSiding = "0 1 0 none none none none none";
+const std::string ToSiding = "0 0 1 none none none none none";
+
+struct Case {
+  const char* name;
+  std::vector<std::string> lines;  // after the station's
+  std::vector<std::string> expected;
+};
+
+const Case Cases[] = {
+    // References.
+    {"From names nothing",
+     {Train("Q", "B", "08:00", "08:05", "Os", "101", "1")},
+     {"6: Pociąg 101: From 'Q' nie wskazuje żadnego kierunku (zatrzymuje eksport)"}},
+    {"near miss: From of a train from a siding",
+     {Train("Q", "B", "08:00", "08:05", "Os", "101", "1", FromSiding)},
+     {}},
+    {"To names nothing",
+     {Train("A", "Q", "08:00", "08:05", "Os", "101", "1")},
+     {"6: Pociąg 101: To 'Q' nie wskazuje żadnego kierunku (zatrzymuje eksport)"}},
+    {"near miss: To of a freight train to a siding",
+     {Train("A", "Q", "08:00", "08:05", "Tw", "101", "1", ToSiding)},
+     {}},
+    {"To of a timed passenger train to a siding, whose exit signal the export reads",
+     {Train("A", "Q", "08:00", "08:05", "Os", "101", "1", ToSiding)},
+     {"6: Pociąg 101: To 'Q' nie wskazuje żadnego kierunku, a eksport potrzebuje jego semafora "
+      "wyjazdowego (zatrzymuje eksport)"}},
+    {"CatAbbrev names nothing",
+     {Train("A", "B", "08:00", "08:05", "Xx", "101", "1")},
+     {"6: Pociąg 101: CatAbbrev 'Xx' nie wskazuje żadnej kategorii (zatrzymuje eksport)"}},
+    {"every reference of a train, not only the first",
+     {Train("Q", "R", "08:00", "08:05", "Xx", "101", "1")},
+     {"6: Pociąg 101: From 'Q' nie wskazuje żadnego kierunku",
+      "6: Pociąg 101: To 'R' nie wskazuje żadnego kierunku",
+      "6: Pociąg 101: CatAbbrev 'Xx' nie wskazuje żadnej kategorii (zatrzymuje eksport)"}},
+    {"DepCatAbbrev of a train that ends its run",
+     {Train("A", "B", "08:00", "08:05", "Os", "101", "1", "1 0 0 Yy K 102 r 1")},
+     {"6: Pociąg 101: DepCatAbbrev 'Yy' nie wskazuje żadnej kategorii (zatrzymuje eksport)"}},
+    {"near miss: DepCatAbbrev of a train that runs on",
+     {Train("A", "B", "08:00", "08:05", "Os", "101", "1", "0 0 0 Yy none none none none")},
+     {}},
+    {"a second category of one abbreviation",
+     {"cat Os 2 100 10 30 4 255"},
+     {"6: Kategoria 'Os': wcześniejsza kategoria ma ten sam Abbrev; pociągi biorą tę późniejszą"}},
+    {"a second direction of one abbreviation",
+     {"dir B 3 5,5 none 0 10 S3"},
+     {"6: Kierunek 'B': wcześniejszy kierunek ma ten sam Abbrev; pociągi biorą ten późniejszy"}},
+
+    // Run-time lists.
+    {"TotalRunTimes without the category's item",
+     {"dir C 1 5 none 1 10 S3", Train("C", "B", "08:00", "08:05", "Tw", "101", "1")},
+     {"6: Kierunek 'C': TotalRunTimes '5' nie ma pozycji 1 (kategoria 'Tw', pociąg 101) "
+      "(zatrzymuje eksport)"}},
+    {"near miss: a category whose item is there",
+     {"dir C 1 5 none 1 10 S3", Train("C", "B", "08:00", "08:05", "Os", "101", "1")},
+     {}},
+    {"BlockRunTimes without the category's item, which only the graph reads",
+     {"dir C 1 5,6 4 1 10 S3", Train("C", "B", "08:00", "08:05", "Tw", "101", "1")},
+     {"6: Kierunek 'C': BlockRunTimes '4' nie ma pozycji 1 (kategoria 'Tw', pociąg 101)"}},
+    {"an item that is no integer",
+     {"dir C 1 5,x none 1 10 S3", Train("C", "B", "08:00", "08:05", "Tw", "101", "1")},
+     {"6: Kierunek 'C': TotalRunTimes '5,x' na pozycji 1 ma 'x', a to nie liczba całkowita "
+      "(kategoria 'Tw', pociąg 101) (zatrzymuje eksport)"}},
+    {"a total of 0 on a leg the graph divides by",
+     {"dir C 1 5,0 none 1 10 S3", Train("C", "B", "08:00", "08:05", "Tw", "101", "1")},
+     {"6: Kierunek 'C': TotalRunTimes '5,0' na pozycji 1 ma 0 minut, a wykres przez nie dzieli "
+      "(kategoria 'Tw', pociąg 101)"}},
+    {"near miss: a total of 0 on a siding leg",
+     {"dir C 1 5,0 none 1 10 S3", Train("C", "B", "08:00", "08:05", "Tw", "101", "1", FromSiding)},
+     {}},
+
+    // Station tracks.
+    {"two stays on one track that overlap",
+     {Train("A", "B", "08:00", "08:10", "Os", "101", "1"),
+      Train("B", "A", "08:05", "08:15", "Os", "102", "1")},
+     {"7: Pociąg 102: Track '1' 08:05-08:15 zajęty też przez pociąg 101 (08:00-08:10)"}},
+    {"near miss: stays that touch",
+     {Train("A", "B", "08:00", "08:10", "Os", "101", "1"),
+      Train("B", "A", "08:10", "08:20", "Os", "102", "1")},
+     {}},
+    {"near miss: no track given",
+     {Train("A", "B", "08:00", "08:10", "Os", "101", "none"),
+      Train("B", "A", "08:05", "08:15", "Os", "102", "none")},
+     {}},
+    {"a stay over midnight and one after it",
+     {Train("A", "B", "23:50", "00:10", "Os", "101", "1"),
+      Train("B", "A", "00:05", "00:08", "Os", "102", "1")},
+     {"7: Pociąg 102: Track '1' 00:05-00:08 zajęty też przez pociąg 101 (23:50-00:10)"}},
+    {"near miss: a stay over midnight and one at noon",
+     {Train("A", "B", "23:50", "00:10", "Os", "101", "1"),
+      Train("B", "A", "12:00", "12:30", "Os", "102", "1")},
+     {}},
+    {"a train that ends its run stands on DepTrack when it leaves",
+     {Train("A", "B", "08:00", "09:00", "Os", "101", "1", "1 0 0 Os K 102 r 3"),
+      Train("B", "A", "08:50", "09:10", "Os", "103", "3")},
+     {"7: Pociąg 103: Track '3' 08:50-09:10 zajęty też przez pociąg 101 (odjazd 09:00)"}},
+    {"near miss: and not on Track after it arrived",
+     {Train("A", "B", "08:00", "09:00", "Os", "101", "1", "1 0 0 Os K 102 r 3"),
+      Train("B", "A", "08:30", "08:40", "Os", "103", "1")},
+     {}},
+
+    // Headways.
+    {"departures closer than the earlier train's block time",
+     {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
+      Train("A", "B", "07:56", "08:05", "Os", "102", "2")},
+     {"7: Pociąg 102: odjazd do To 'B' o 08:05, 5 min po pociągu 101 (08:00), który zajmuje "
+      "najbliższy odstęp 8 min"}},
+    {"near miss: departures exactly the block time apart",
+     {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
+      Train("A", "B", "07:56", "08:08", "Os", "102", "2")},
+     {}},
+    {"arrivals closer than the later train's block time",
+     {Train("A", "B", "08:00", "08:02", "Os", "101", "1"),
+      Train("A", "B", "08:03", "08:30", "Os", "102", "2")},
+     {"7: Pociąg 102: przyjazd z From 'A' o 08:03, 3 min po pociągu 101 (08:00), a sam wjeżdża "
+      "na najbliższy odstęp 4 min przed przyjazdem"}},
+    {"near miss: arrivals exactly the block time apart",
+     {Train("A", "B", "08:00", "08:02", "Os", "101", "1"),
+      Train("A", "B", "08:04", "08:30", "Os", "102", "2")},
+     {}},
+    {"departures either side of midnight",
+     {Train("A", "B", "23:50", "23:58", "Os", "101", "1"),
+      Train("A", "B", "23:55", "00:03", "Os", "102", "2")},
+     {"7: Pociąg 102: odjazd do To 'B' o 00:03, 5 min po pociągu 101 (23:58), który zajmuje "
+      "najbliższy odstęp 8 min"}},
+    {"near miss: a departure to a siding does not run over the line",
+     {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
+      Train("A", "B", "07:30", "08:03", "Tw", "102", "2", ToSiding)},
+     {}},
+};
+
+TEST(TimetableCheck, FindsEachPlantedProblemAndNotItsNearMiss) {
+  for (const Case& c : Cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = Station;
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    EXPECT_EQ(CheckReport(lines), c.expected);
+
+    // The export stops exactly where a finding says so.
+    const test::LoadedFile loaded = LoadLines(lines);
+    bool stops = false;
+    for (const Finding& f : CheckTimetable(loaded.timetable)) stops = stops || f.StopsExport;
+    bool failed = false;
+    try {
+      SimulatorTimetableBytes(loaded.timetable);
+    } catch (const LumoError&) {
+      failed = true;
+    }
+    EXPECT_EQ(stops, failed);
+  }
+}
+
+TEST(TimetableCheck, PointsAtTheLinesOfAFileInAnyOrder) {
+  // Trains before the records they name, and lines the reader skips.
+  const std::vector<std::string> lines = {
+      Train("A", "B", "08:00", "08:10", "Os", "101", "1"),
+      "# uwaga",
+      Train("B", "A", "08:05", "08:15", "Os", "102", "1"),
+      "cat Os 1 100 10 30 4 255",
+      "dir A 1 10 none 1 10 S1",
+      "dir B 2 8,x none 0 10 S2",
+  };
+  EXPECT_EQ(CheckReport(lines),
+            (std::vector<std::string>{
+                "3: Pociąg 102: Track '1' 08:05-08:15 zajęty też przez pociąg 101 (08:00-08:10)",
+            }));
+}
+
+// Six hundred trains on one track all day, all leaving one way within a block run time of a day:
+// 179,700 pairs of each kind. The first 100,000 of each are told, then that more were left out.
+TEST(TimetableCheck, TellsAtMostAHundredThousandPairsOfAKind) {
+  std::vector<std::string> lines = {"cat Os 1 100 10 30 4 255", "dir A 1 1440 none 1 10 S1"};
+  for (int i = 0; i < 600; ++i) {
+    lines.push_back(Train("A", "A", "00:00", "23:59", "Os", std::to_string(1000 + i), "1",
+                          "0 1 0 none none none none none"));
+  }
+  const std::vector<Finding> findings = CheckTimetable(LoadLines(lines).timetable);
+  for (const FindingKind kind : {FindingKind::TrackClash, FindingKind::Headway}) {
+    std::vector<const Finding*> ofKind;
+    for (const Finding& f : findings) {
+      if (f.Kind == kind) ofKind.push_back(&f);
+    }
+    ASSERT_EQ(ofKind.size(), 100'001u);
+    const auto leftOut = std::find_if(ofKind.begin(), ofKind.end(), [](const Finding* f) {
+      return f->Message.find("dalsze pary") != std::string::npos;
+    });
+    ASSERT_NE(leftOut, ofKind.end());
+    EXPECT_TRUE(test::Utf8((*leftOut)->Message)
+                    .ends_with(": dalsze pary pociągów pominięte: pokazano pierwsze 100000"))
+        << test::Utf8((*leftOut)->Message);
+  }
+}
+
+}  // namespace
+}  // namespace lumo
