@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -42,6 +43,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, QueuedInkFarOutside,
                          [](const ::testing::TestParamInfo<FarInk>& test) {
                            return std::string(test.param.name);
                          });
+
+// A picture of the graph's width is drawn in bands of 32 rows; a dotted line on the last row of a
+// band also lies, for the next band, wholly above it.
+TEST(DrawingQueue, DottedLineOnTheLastRowOfABandIsDrawnAsItself) {
+  constexpr int Width = 2240, Height = 64;
+  std::vector<std::uint32_t> queued(Width * Height, 0), direct(Width * Height, 0);
+  const LinePen dotted{.color = 1, .width = 1, .dotted = true};
+  DrawingQueue queue;
+  queue.Start({queued.data(), Width, Width, Height});
+  queue.Line(10, 31, 400, 31, dotted);
+  queue.Draw();
+  DrawLinePixels({direct.data(), Width, Width, Height}, 10, 31, 400, 31, dotted);
+  EXPECT_EQ(queued, direct);
+  EXPECT_EQ(std::count(direct.begin(), direct.end(), 1u), 130);
+}
 
 }  // namespace
 }  // namespace lumo
