@@ -4,6 +4,8 @@
 # medians against their floors, the cold runs, and last one line per target:
 #   target NAME ratio X.XX limit Y ok|MISS
 # Usage: scripts/bench.sh [build folder] [extra lumo_bench arguments...]
+# JOBS limits the parallel compile jobs (default: every core). lumo_bench_choices, built too, sets
+# each optimisation against the plain way it replaces; run it by hand.
 # Exits 0 when every target is met, 1 when one is missed, 2 when the run itself failed.
 set -eu
 
@@ -12,7 +14,8 @@ build=${1:-"$root/build-bench"}
 [ $# -gt 0 ] && shift
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMO_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target lumo_bench lumo_bench_memory lumo_bench_cold >/dev/null
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target lumo_bench lumo_bench_memory lumo_bench_cold \
+  lumo_bench_choices >/dev/null
 
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT

@@ -63,7 +63,7 @@ int UsageError(std::string_view problem) {
 }
 
 void WriteOutput(const QString& output, std::string_view bytes) {
-  if (output != "-") {
+  if (output != QLatin1String("-")) {
     lumo::WriteFileAtomically(output, bytes);
     return;
   }
@@ -91,7 +91,7 @@ void WriteGraphBitmap(const lumo::Timetable& timetable, int argc, char** argv,
   lumo::RegisterGraphFont();
   lumo::QImageCanvas canvas;
   lumo::RedrawGraph(timetable, canvas);
-  if (output == "-") {
+  if (output == QLatin1String("-")) {
     WriteOutput(output, lumo::EncodeBitmap(canvas.Image()));
   } else {
     // As "Zapisz wykres" writes it: row by row, without the whole file in memory.
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << "lumo-cli 0.12\n";
+    std::cout << "lumo-cli " LUMO_VERSION "\n";
     return 0;
   }
   lumo::SetUpProgramMemory();

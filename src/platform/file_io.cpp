@@ -58,12 +58,14 @@ bool SyncToDisk(int handle) {
 LargeBuffer ReadWholeFile(const QString& path) {
   QFile file(path);
   if (QFileInfo(path).isDir())
-    throw LumoError(FileMessage("Cannot open file", path, "Is a directory"));
+    throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("Is a directory")));
   if (!file.open(QIODevice::ReadOnly)) {
     throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
   }
   const qint64 size = file.size();
-  if (size > MaxReadBytes) throw LumoError(FileMessage("Cannot open file", path, "File too large"));
+  if (size > MaxReadBytes) {
+    throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("File too large")));
+  }
   // The size the file has now; a file that grows meanwhile, or a device that tells no size, is
   // read on into a larger buffer.
   LargeBuffer bytes(static_cast<std::size_t>(size));
@@ -75,7 +77,7 @@ LargeBuffer ReadWholeFile(const QString& path) {
       if (got < 0) throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
       if (got == 0) break;
       if (static_cast<qint64>(used) >= MaxReadBytes) {
-        throw LumoError(FileMessage("Cannot open file", path, "File too large"));
+        throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("File too large")));
       }
       bytes.SetSize(used);
       bytes.Grow(std::max(2 * used, used + static_cast<std::size_t>(ReadChunk)));

@@ -9,8 +9,9 @@
 
 #include "model/error.h"
 #include "platform/codec.h"
-#include "platform/graph_font.h"
+#include "platform/colour.h"
 #include "platform/large_buffer.h"
+#include "platform/program_font.h"
 
 namespace lumo {
 
@@ -59,17 +60,12 @@ QImageCanvas::QImageCanvas(QSize controlSize)
 QImageCanvas::~QImageCanvas() = default;
 
 QFont QImageCanvas::GraphFont() {
-  QFont font(RegisterGraphFont());
-  font.setPixelSize(11);
+  QFont font = lumo::GraphFont();
   font.setStyleStrategy(QFont::NoAntialias);
   // Set here rather than taken from the machine's font configuration, which differs from one
   // machine to the next (and with no configuration at all, glyphs come out otherwise).
   font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
-}
-
-QRgb QImageCanvas::ToRgb(TColor color) {
-  return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
 bool QImageCanvas::BeginDrawing() {
@@ -113,11 +109,11 @@ void QImageCanvas::EnsurePicture() {
 }
 
 void QImageCanvas::SetBrushColor(TColor color) {
-  brush_ = ToRgb(color);
+  brush_ = ToQRgb(color);
 }
 
 void QImageCanvas::SetPenColor(TColor color) {
-  pen_ = ToRgb(color);
+  pen_ = ToQRgb(color);
 }
 
 void QImageCanvas::SetPenWidth(int width) {

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "graph/canvas.h"
-#include "graph/drawing_queue.h"
-#include "graph/pixel_lines.h"
-#include "graph/text_ink_cache.h"
+#include "raster/drawing_queue.h"
+#include "raster/pixel_lines.h"
+#include "raster/text_ink_cache.h"
 
 namespace lumo {
 
@@ -25,8 +25,8 @@ namespace lumo {
 //
 // Pixels:
 // - FillRect fills columns left..right-1 and rows top..bottom-1.
-// - Lines are drawn by DrawLinePixels (graph/pixel_lines.h), straight into the image.
-// Drawing is queued and carried out band by band of rows (graph/drawing_queue.h); it is all in
+// - Lines are drawn by DrawLinePixels (raster/pixel_lines.h), straight into the image.
+// Drawing is queued and carried out band by band of rows (raster/drawing_queue.h); it is all in
 // the image after EnsurePicture, which ends every redraw, or when the image is asked for.
 // - TextOut fills the box of the text's advance and the font's height with the brush colour and
 //   draws the text on it in black, as QPainter::drawText does. The ink of short texts is kept
@@ -34,7 +34,7 @@ namespace lumo {
 class QImageCanvas final : public Canvas {
  public:
   // controlSize: the size of the picture control, used when a blank picture is made.
-  explicit QImageCanvas(QSize controlSize = QSize(137, 129));
+  explicit QImageCanvas(QSize controlSize = QSize(PictureControlWidth, PictureControlHeight));
   ~QImageCanvas() override;
   QImageCanvas(const QImageCanvas&) = delete;
   QImageCanvas& operator=(const QImageCanvas&) = delete;
@@ -49,7 +49,6 @@ class QImageCanvas final : public Canvas {
   // DejaVu Sans, built into the program, at 11 pixels without antialiasing: the same picture on
   // every machine.
   static QFont GraphFont();
-  static QRgb ToRgb(TColor color);
 
   // Throws LumoError when the picture cannot be made; the old one then stays.
   void SetSize(int width, int height) override;

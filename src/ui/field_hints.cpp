@@ -167,11 +167,11 @@ QString FieldHintTip(const FieldHint& hint) {
   constexpr qsizetype OneLine = 60;
   if (text.size() <= OneLine) return text;
   const qsizetype middle = text.size() / 2;
-  const qsizetype before = text.lastIndexOf(' ', middle);
-  const qsizetype after = text.indexOf(' ', middle);
+  const qsizetype before = text.lastIndexOf(u' ', middle);
+  const qsizetype after = text.indexOf(u' ', middle);
   qsizetype cut = before;
   if (cut < 0 || (after >= 0 && after - middle < middle - before)) cut = after;
-  if (cut >= 0) text[cut] = '\n';
+  if (cut >= 0) text[cut] = u'\n';
   return text;
 }
 

@@ -1,4 +1,4 @@
-#include "graph/exact_ratio.h"
+#include "raster/exact_ratio.h"
 
 namespace lumo {
 

@@ -1,6 +1,6 @@
 // The 128-bit arithmetic of the line stepping, worked without a wide integer type.
 
-#include "graph/exact_ratio.h"
+#include "raster/exact_ratio.h"
 
 #include <gtest/gtest.h>
 

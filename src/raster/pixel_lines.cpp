@@ -1,10 +1,10 @@
-#include "graph/pixel_lines.h"
+#include "raster/pixel_lines.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 
-#include "graph/exact_ratio.h"
+#include "raster/exact_ratio.h"
 
 namespace lumo {
 
@@ -72,6 +72,8 @@ void DrawLinePixels(const PixelRows& picture, std::int64_t x0, std::int64_t y0, 
   first = std::max(first, FirstStepAcross(acrossLow, minor, major));
   const std::int64_t beyond = FirstStepAcross(acrossHigh + 1, minor, major);
   if (beyond != Never) last = std::min(last, beyond - 1);
+  // Before rounding up to a dot: first may be Never, a line that stays beyond the picture.
+  if (first > last) return;
   if (pen.dotted) first = (first + 2) / 3 * 3;
   if (first > last) return;
 
