@@ -2,8 +2,6 @@
 // against its floor measured in the same run, and one line per target:
 // "target NAME ratio X.XX limit Y ok" (or MISS).
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include "case_names.h"
 #include "fixtures.h"
 #include "platform/memory_policy.h"
+#include "platform/offscreen_session.h"
 #include "samples.h"
 
 namespace lumo::bench {
@@ -146,15 +145,9 @@ void PrintSummary(std::optional<double> memoryRatio) {
 }  // namespace lumo::bench
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    const QString runtime = QDir::tempPath() + "/lumo-bench-runtime";
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-  }
+  lumo::UseOffscreenSession("lumo-bench-runtime");
   // As the window program does.
-  lumo::KeepFreedMemoryForReuse();
+  lumo::SetUpProgramMemory();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -20,7 +20,7 @@ constexpr StationShape QuarterTimetable{HugeTimetable.directions, HugeTimetable.
                                         HugeTimetable.trains / 4};
 
 void SetBytes(benchmark::State& state, std::size_t bytes) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 
 // What "Wczytaj rozkład" does before its redraw: read the file, cut it into lines and read them

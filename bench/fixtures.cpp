@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
 
 #include "files/working_file.h"
@@ -15,28 +14,10 @@
 #include "model/text_lines.h"
 #include "platform/commands.h"
 #include "platform/file_io.h"
-#include "ui/dialogs.h"
+#include "scripted_dialogs.h"
 #include "ui/form1.h"
 
 namespace lumo::bench {
-
-// Answers the open dialog with a prepared name and keeps the text of any error box.
-class ScriptedDialogs final : public Dialogs {
- public:
-  ScriptedDialogs(QString& lastError, std::optional<QString> openName)
-      : lastError_(lastError), openName_(std::move(openName)) {}
-
-  std::optional<QString> OpenFileName(const QString&) override {
-    return std::exchange(openName_, std::nullopt);
-  }
-  std::optional<QString> SaveFileName(const QString&) override { return std::nullopt; }
-  TColor PickColor(TColor initial) override { return initial; }
-  void ShowError(const QString& message) override { lastError_ = message; }
-
- private:
-  QString& lastError_;
-  std::optional<QString> openName_;
-};
 
 namespace {
 
@@ -52,8 +33,8 @@ void FillPicture(std::vector<unsigned char>& picture) {
 }
 
 void ReadAndCutLines(const QString& path) {
-  const std::string bytes = ReadWholeFile(path);
-  const std::vector<std::string_view> lines = CutLines(bytes);
+  const LargeBuffer bytes = ReadWholeFile(path);
+  const std::vector<std::string_view> lines = CutLines(bytes.View());
   benchmark::DoNotOptimize(lines.data());
 }
 

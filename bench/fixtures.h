@@ -16,8 +16,6 @@ class TForm1;
 
 namespace lumo::bench {
 
-class ScriptedDialogs;
-
 // The floors, each run once: one memset of a picture's bytes into touched memory, and reading a
 // file and cutting it into lines.
 void FillPicture(std::vector<unsigned char>& picture);

@@ -98,16 +98,17 @@ TTrain MakeTrain(const StationShape& shape, std::uint32_t index, Numbers& number
 Timetable GenerateStation(const StationShape& shape) {
   Numbers numbers(static_cast<std::uint32_t>(shape.directions * 1000 + shape.categories));
   Timetable timetable;
-  for (int k = 0; k < shape.categories; ++k) {
-    timetable.Categories.push_back({.Abbrev = std::string(CategoryNames[k]),
-                                    .StopNumbers = k % 2 == 0 ? "1,4,7" : "none",
-                                    .ArrivalProbability = "100",
-                                    .DelayProbability = "10",
-                                    .MaxDelay = "60",
-                                    .Kind = CategoryKinds[k],
-                                    .Colour = static_cast<TColor>(0x3020F0u * (k + 1) & 0xFFFFFF)});
+  for (std::size_t k = 0; k < static_cast<std::size_t>(shape.categories); ++k) {
+    timetable.Categories.push_back(
+        {.Abbrev = std::string(CategoryNames[k]),
+         .StopNumbers = k % 2 == 0 ? "1,4,7" : "none",
+         .ArrivalProbability = "100",
+         .DelayProbability = "10",
+         .MaxDelay = "60",
+         .Kind = CategoryKinds[k],
+         .Colour = static_cast<TColor>(0x3020F0u * (k + 1) & 0xFFFFFFu)});
   }
-  for (int d = 0; d < shape.directions; ++d) {
+  for (std::size_t d = 0; d < static_cast<std::size_t>(shape.directions); ++d) {
     TDirection direction{.Abbrev = std::string(DirectionNames[d]),
                          .Tracks = d % 3 == 0 ? "1" : "2",
                          .TotalRunTimes = RunTimes(numbers, shape.categories, 8, 12),

@@ -42,7 +42,7 @@ void Bitmap(benchmark::State& state) {
         AddSample(names::WriteBitmapBytes,
                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
       });
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
 // "Zapisz wykres" of the large station under a name ending in .png, .svg or .pdf, each run followed

@@ -28,7 +28,7 @@ long StatusKilobytes(const std::string& field) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  lumo::KeepFreedMemoryForReuse();  // as the window program does
+  lumo::SetUpProgramMemory();  // as the window program does
   QGuiApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: lumo_bench_memory FILE.rpr\n");
@@ -46,11 +46,12 @@ int main(int argc, char** argv) {
 
     const double fileBytes = static_cast<double>(QFileInfo(path).size());
     const double pictureBytes = static_cast<double>(canvas.Image().sizeInBytes());
-    const double loadBytes = (loaded - before) * 1024.0;
-    const double allBytes = (drawn - before) * 1024.0;
+    const double loadBytes = static_cast<double>(loaded - before) * 1024.0;
+    const double allBytes = static_cast<double>(drawn - before) * 1024.0;
     const double ratio = (allBytes - pictureBytes) / fileBytes;
     std::printf("memory: %zu trains, file %.1f MB, resident before %.1f MB\n",
-                timetable.Trains.size(), fileBytes / 1e6, before * 1024.0 / 1e6);
+                timetable.Trains.size(), fileBytes / 1e6,
+                static_cast<double>(before) * 1024.0 / 1e6);
     std::printf("memory: peak growth after loading %.1f MB (%.2f x file)\n", loadBytes / 1e6,
                 loadBytes / fileBytes);
     std::printf("memory: peak growth after the redraw %.1f MB, picture %.1f MB\n", allBytes / 1e6,

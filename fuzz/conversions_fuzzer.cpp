@@ -64,7 +64,8 @@ std::optional<std::int32_t> ExpectedInteger(std::string_view text) {
     const auto bits = static_cast<std::uint32_t>(magnitude);
     return static_cast<std::int32_t>(negative ? 0u - bits : bits);
   }
-  const long long value = negative ? -static_cast<long long>(magnitude) : magnitude;
+  const auto signedMagnitude = static_cast<long long>(magnitude);
+  const long long value = negative ? -signedMagnitude : signedMagnitude;
   if (magnitude > 2'147'483'648ull || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }

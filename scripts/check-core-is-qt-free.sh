@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-core}
-if grep -rnE '#include *<Q|#include *"Q|#include *<qt' src/model src/files src/graph src/export src/check; then
+# Every folder of src/ but the Qt layers is core.
+mapfile -t core < <(find src -mindepth 1 -maxdepth 1 -type d ! -name platform ! -name ui ! -name cli)
+if grep -rnE '#include *<Q|#include *"Q|#include *<qt' "${core[@]}"; then
   echo "The core includes Qt headers." >&2
   exit 1
 fi

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build and the tests need and is not there yet.
+# Scripts that need more (clang for the fuzz harnesses, MinGW and wine for the Windows build) name
+# it as extra packages.
 # Usage: scripts/install-deps.sh [extra package ...]
 set -euo pipefail
 
@@ -7,7 +9,6 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core poppler-utils
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
 )
 packages+=("$@")
 

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Opens the sample station in the real window on a virtual screen, through the "Wczytaj rozkład"
 # dialog as a user would, and takes a screenshot.
-# Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh xvfb xdotool imagemagick x11-utils).
 # Usage: scripts/screenshot-sample.sh [build folder] [PNG to write]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

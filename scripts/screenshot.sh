@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Runs the window program on a virtual screen as a user would: takes a screenshot at start, types
 # two categories, two directions and three trains, and takes screenshots of the result.
-# Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh xvfb xdotool imagemagick x11-utils).
 # Usage: scripts/screenshot.sh [build folder] [folder for the PNGs]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,41 +13,19 @@ mkdir -p "$out"
 
 # shellcheck source=lib/lumo-on-virtual-screen.sh
 source "$here/lib/lumo-on-virtual-screen.sh"
+# shellcheck source=lib/window-input.sh
+source "$here/lib/window-input.sh"
 
 shot() { import -window "$window" "$out/$1.png"; echo "$out/$1.png"; }
-# click X Y: a click at window coordinates (no window manager, so they are client coordinates).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
-# field X Y TEXT: replaces the text of the edit field at X Y.
-field() {
-  click "$1" "$2"
-  xdotool key ctrl+a BackSpace
-  [ -n "$3" ] && xdotool type --delay 20 "$3"
-  sleep 0.05
-}
 
 shot start
 
-# Colour swatch: the colour dialog, its HTML field focused by a tab from the colour, then OK.
-pick_colour() {
-  click 124 230
-  local dialog
-  dialog=$(xdotool search --sync --onlyvisible --name 'kolor|Colou?r' | grep -v "^$window$" | head -1)
-  sleep 0.5
-  [ "$2" = "first" ] && import -window "$dialog" "$out/colour-dialog.png"
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  xdotool key --window "$dialog" alt+h 2>/dev/null || true
-  xdotool key ctrl+a
-  xdotool type "$1"
-  xdotool key Return
-  sleep 0.3
-}
-
 # Two categories: Os in red, TLK in blue.
 field 65 128 "Os"
-pick_colour "#ff0000" first
+pick_colour "#ff0000" "$out/colour-dialog.png"
 click 33 264
 field 65 128 "TLK"
-pick_colour "#0000ff" second
+pick_colour "#0000ff"
 click 33 264
 
 # Two directions: A on the left, B on the right.
@@ -84,6 +61,11 @@ train B A 8:20 8:24 TLK 3120 "Wrocław - Gdańsk"
 train A A 8:40 8:50 Os 3105 "Kalisz"
 sleep 0.3
 shot entered
+
+# The first train shown again in the panel: its relation as typed, Polish letters and all.
+click 40 312
+click 176 645
+shot shown
 
 # A larger window shows more of the graph; then page down to the trains (08:00 is 2400 pixels
 # down) by clicks into the vertical scroll bar's trough.

@@ -1,9 +1,11 @@
 # Sourced by the screenshot scripts: starts a virtual screen and the window program on it, and
 # sets $window to the program's window. Everything ends when the calling script does.
-# Needs $program; needs xvfb, xdotool, imagemagick and x11-utils.
+# Needs $program and $here (the scripts folder); installs what it uses.
 
+"$here/install-deps.sh" xvfb xdotool imagemagick x11-utils x11-xkb-utils
 display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: the server keeps its keyboard map when a client such as setxkbmap disconnects.
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -15,6 +17,9 @@ cleanup() {
 trap cleanup EXIT
 export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# A Polish keyboard, so that xdotool types "ó", "ł", "ź" with the keys a Polish user presses
+# (AltGr and a letter) rather than with keys it borrows for a moment, which the program can miss.
+setxkbmap pl
 
 "$program" &
 lumo=$!

@@ -10,6 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "check/timetable_check.h"
 #include "export/simulator_timetable.h"
 #include "files/working_file.h"
@@ -19,6 +24,8 @@
 #include "platform/commands.h"
 #include "platform/file_io.h"
 #include "platform/graph_file.h"
+#include "platform/graph_font.h"
+#include "platform/memory_policy.h"
 #include "platform/qimage_canvas.h"
 
 namespace {
@@ -60,10 +67,14 @@ int UsageError(std::string_view problem) {
 }
 
 void WriteOutput(const QString& output, std::string_view bytes) {
-  if (output != "-") {
+  if (output != QLatin1String("-")) {
     lumo::WriteFileAtomically(output, bytes);
     return;
   }
+#if defined(_WIN32)
+  // Windows would write each LF to standard output as CR LF, breaking a bitmap.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
       std::fflush(stdout) != 0) {
     throw lumo::LumoError("Stream write error");
@@ -90,18 +101,25 @@ std::optional<lumo::GraphFormat> GraphCommand(std::string_view command) {
   return std::nullopt;
 }
 
-std::string GraphFile(const lumo::Timetable& timetable, lumo::GraphFormat format, int argc,
-                      char** argv) {
+void WriteGraphFile(const lumo::Timetable& timetable, lumo::GraphFormat format, int argc,
+                    char** argv, const QString& output) {
   // Drawing text needs a GUI application, never a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtNotes);
   QGuiApplication app(argc, argv);
+  lumo::RegisterGraphFont();
   if (!lumo::HoldsPixels(format)) {
-    return lumo::DrawGraphDocument(format, timetable, lumo::BlankPictureSize);
+    WriteOutput(output, lumo::DrawGraphDocument(format, timetable, lumo::BlankPictureSize));
+    return;
   }
   lumo::QImageCanvas canvas;
   lumo::RedrawGraph(timetable, canvas);
-  return lumo::EncodeGraphPicture(format, canvas.Image());
+  if (output == QLatin1String("-")) {
+    WriteOutput(output, lumo::EncodeGraphPicture(format, canvas.Image()));
+  } else {
+    // As "Zapisz wykres" writes it: a bitmap row by row, without the whole file in memory.
+    lumo::SaveGraphFile(output, format, canvas.Image(), timetable, lumo::BlankPictureSize);
+  }
 }
 
 // "lumo-cli check INPUT": one line per finding, in the order of the file's lines.
@@ -137,9 +155,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << "lumo-cli 0.12\n";
+    std::cout << "lumo-cli " LUMO_VERSION "\n";
     return 0;
   }
+  lumo::SetUpProgramMemory();
   if (argc >= 2 && std::string_view(argv[1]) == "check") {
     if (argc != 3) return UsageError("check oczekuje jednego pliku wejściowego");
     try {
@@ -160,15 +179,13 @@ int main(int argc, char** argv) {
   try {
     lumo::Timetable timetable;
     lumo::LoadTimetableFile(input, timetable);
-    std::string bytes;
     if (command == "roz") {
-      bytes = lumo::SimulatorTimetableBytes(timetable);
+      WriteOutput(output, lumo::SimulatorTimetableBytes(timetable));
     } else if (command == "rpr") {
-      bytes = lumo::WorkingFileBytes(timetable);
+      WriteOutput(output, lumo::WorkingFileBytes(timetable));
     } else {
-      bytes = GraphFile(timetable, *graphFormat, argc, argv);
+      WriteGraphFile(timetable, *graphFormat, argc, argv, output);
     }
-    WriteOutput(output, bytes);
   } catch (const std::exception& e) {
     return ReportFailure(e);
   }

@@ -1,18 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "model/fields.h"
 #include "model/records.h"
 
 namespace lumo {
-
-// A text field left empty, which is held as "none".
-inline bool IsNone(std::string_view field) {
-  return field.size() == 4 && std::memcmp(field.data(), "none", 4) == 0;
-}
 
 // The clock text of an arrival less a run time: when the train set out at the far end of the line.
 std::string EntryTime(float arrival, std::int32_t minutes);

@@ -84,7 +84,7 @@ void WriteSimulatorTimetable(const Timetable& timetable, FileText& out) {
     // Train by train, a later section's failure can come first; the file's order decides.
     FileText ignored(false);
     WriteInFileOrder(timetable, lookups, ignored);
-    throw;
+    CheckContract(false, "the export's passes disagree");
   }
 }
 

@@ -21,14 +21,19 @@ void AppendStopLines(const Timetable& timetable, const ExportLookups& lookups,
   if (view.Links.Category < 0) ThrowMissingCategory(train, train.CatAbbrev);
   const TCategory& category = timetable.Categories[static_cast<std::size_t>(view.Links.Category)];
 
-  if (HasTimedDeparture(train, category)) {
+  // A line of the stops of a train that leaves through its exit signal at its departure time.
+  const auto addTimed = [&](const std::string& number, const std::string& stopNumbers) {
     const std::string& signal = ExitSignalOf(timetable, view);
     out.AddLine(line.Start()
-                    .Field(train.Number)
-                    .Field(category.StopNumbers)
+                    .Field(number)
+                    .Field(stopNumbers)
                     .Field(signal)
                     .Field(view.DepartureClock)
                     .View());
+  };
+
+  if (HasTimedDeparture(train, category)) {
+    addTimed(train.Number, category.StopNumbers);
   } else if (!IsNone(category.StopNumbers)) {
     out.AddLine(
         line.Start().Field(train.Number).Field(category.StopNumbers).Append(" none 00:00").View());
@@ -41,13 +46,7 @@ void AppendStopLines(const Timetable& timetable, const ExportLookups& lookups,
   if (departing < 0) return;
   const TCategory& next = timetable.Categories[static_cast<std::size_t>(departing)];
   if (next.Kind <= LastFreightKind) return;
-  const std::string& signal = ExitSignalOf(timetable, view);
-  out.AddLine(line.Start()
-                  .Field(train.DepNumber)
-                  .Field(next.StopNumbers)
-                  .Field(signal)
-                  .Field(view.DepartureClock)
-                  .View());
+  addTimed(train.DepNumber, next.StopNumbers);
 }
 
 }  // namespace lumo

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/conversions.h"
+#include "model/error.h"
 
 namespace lumo {
 
@@ -168,6 +169,7 @@ std::vector<std::string> FormatWorkingFile(const Timetable& timetable) {
     std::string& line = lines.emplace_back(LineLength(record), ' ');
     WritingSink sink(line.data());
     WriteFields(sink, record);
+    CheckContract(sink.end() == line.data() + line.size(), "a line of the working file");
   });
   return lines;
 }
@@ -181,6 +183,7 @@ std::string WorkingFileBytes(const Timetable& timetable) {
     WriteFields(sink, record);
     sink.LineEnd();
   });
+  CheckContract(sink.end() == bytes.data() + bytes.size(), "the size of the working file");
   return bytes;
 }
 

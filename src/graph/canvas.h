@@ -8,6 +8,10 @@ namespace lumo {
 
 enum class PenStyle { Solid, Dot };
 
+// The picture control's size, which a blank picture takes when no graph has been drawn yet.
+inline constexpr int PictureControlWidth = 137;
+inline constexpr int PictureControlHeight = 129;
+
 // The drawing surface the traffic graph is drawn through. Coordinates outside the picture are
 // clipped by the surface; callers keep them within a few thousand pixels of it.
 class Canvas {

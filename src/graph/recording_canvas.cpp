@@ -108,15 +108,15 @@ void RecordingCanvas::SetSize(int width, int height) {
 
 void RecordingCanvas::EnsurePicture() {
   if (width_ == 0) {
-    width_ = ControlWidth;
-    height_ = ControlHeight;
+    width_ = PictureControlWidth;
+    height_ = PictureControlHeight;
   }
   Add(CanvasCall::Kind::EnsurePicture);
 }
 
 void RecordingCanvas::ClearPicture() {
-  width_ = ControlWidth;
-  height_ = ControlHeight;
+  width_ = PictureControlWidth;
+  height_ = PictureControlHeight;
   Add(CanvasCall::Kind::ClearPicture);
 }
 

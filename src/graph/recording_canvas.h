@@ -80,10 +80,6 @@ class RecordingCanvas final : public Canvas {
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override;
 
-  // The size a blank picture takes when none exists yet.
-  static constexpr int ControlWidth = 137;
-  static constexpr int ControlHeight = 129;
-
  private:
   void Add(CanvasCall::Kind kind, int a = 0, int b = 0, int c = 0, int d = 0);
 

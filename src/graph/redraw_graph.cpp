@@ -8,6 +8,7 @@
 
 #include "graph/clipping.h"
 #include "model/error.h"
+#include "model/fields.h"
 #include "model/lookup.h"
 
 namespace lumo {
@@ -208,7 +209,7 @@ void DrawTrains(ClippedDrawing& drawing, const Timetable& timetable,
       departureBlock = runTimes.Block(departureDirection, departureCategory, departureTotal);
     }
 
-    const std::string& departureLabel = train.DepNumber != "none" ? train.DepNumber : train.Number;
+    const std::string& departureLabel = !IsNone(train.DepNumber) ? train.DepNumber : train.Number;
     drawing.canvas().SetPenColor(
         timetable.Categories[static_cast<std::size_t>(arrivalCategory)].Colour);
 

@@ -169,7 +169,7 @@ std::optional<double> ReadTime(std::string_view text) {
 // is computed exactly as ReadTime computes it.
 std::optional<double> ReadClockTime(std::string_view text) {
   if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
-  for (const std::size_t i : {0, 1, 3, 4, 6, 7}) {
+  for (const std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u}) {
     if (!IsDigit(text[i])) return std::nullopt;
   }
   const int h = (text[0] - '0') * 10 + (text[1] - '0');

@@ -12,4 +12,10 @@ class LumoError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A promise one part of the program makes another, checked where breaking it would corrupt memory
+// or a file: the command stops with this message instead.
+inline void CheckContract(bool kept, const char* what) {
+  if (!kept) throw LumoError(std::string("Internal error: ") + what);
+}
+
 }  // namespace lumo

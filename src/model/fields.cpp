@@ -5,21 +5,21 @@
 namespace lumo {
 
 std::string EncodeField(std::string_view typed) {
-  if (typed.empty()) return "none";
+  if (typed.empty()) return std::string(NoneText);
   std::string stored(typed);
   std::replace(stored.begin(), stored.end(), ' ', '_');
   return stored;
 }
 
 std::string DecodeField(std::string_view stored) {
-  if (stored == "none") return {};
+  if (IsNone(stored)) return {};
   std::string shown(stored);
   std::replace(shown.begin(), shown.end(), '_', ' ');
   return shown;
 }
 
 std::string JoinNumbers(std::string_view depNumber) {
-  if (depNumber == "none") return {};
+  if (IsNone(depNumber)) return {};
   std::string suffix = "/";
   suffix += depNumber;
   return suffix;

@@ -7,6 +7,14 @@
 
 namespace lumo {
 
+// The text a field left empty is held as.
+inline constexpr std::string_view NoneText = "none";
+
+// A text field left empty, which is held as "none".
+inline bool IsNone(std::string_view field) {
+  return field == NoneText;
+}
+
 // Field text form: every blank becomes "_", the empty text becomes "none".
 std::string EncodeField(std::string_view typed);
 // The text to show for a stored field: "none" becomes empty, every "_" a blank.

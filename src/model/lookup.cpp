@@ -2,6 +2,7 @@
 
 #include "model/conversions.h"
 #include "model/error.h"
+#include "model/fields.h"
 #include "model/split.h"
 
 namespace lumo {
@@ -47,7 +48,7 @@ DirectionRunTimes::DirectionRunTimes(const std::vector<TDirection>& directions) 
   blocks_.reserve(directions.size());
   for (const TDirection& direction : directions) {
     totals_.emplace_back(direction.TotalRunTimes);
-    if (direction.BlockRunTimes == "none") {
+    if (IsNone(direction.BlockRunTimes)) {
       blocks_.emplace_back();
     } else {
       blocks_.emplace_back(RunTimeList(direction.BlockRunTimes));

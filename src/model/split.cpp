@@ -85,7 +85,8 @@ bool SplitUnquotedWide(std::string_view text, char separator,
     std::uint64_t ends = separators & ~before;
     afterSeparator = (separators >> (Window - 1)) != 0;
     if (inPiece && ends != 0) {
-      pieces.push_back(text.substr(start, base + std::countr_zero(ends) - start));
+      pieces.push_back(
+          text.substr(start, base + static_cast<unsigned>(std::countr_zero(ends)) - start));
       ends &= ends - 1;
       inPiece = false;
     }
@@ -96,7 +97,8 @@ bool SplitUnquotedWide(std::string_view text, char separator,
         inPiece = true;
         break;
       }
-      pieces.push_back(text.substr(start, base + std::countr_zero(ends) - start));
+      pieces.push_back(
+          text.substr(start, base + static_cast<unsigned>(std::countr_zero(ends)) - start));
       ends &= ends - 1;
     }
   }

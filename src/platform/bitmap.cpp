@@ -109,6 +109,8 @@ void EncodeInPieces(const QImage& source, Write write) {
 
 std::string EncodeBitmap(const QImage& picture) {
   std::string bytes;
+  // Made once at its size: grown by doubling, the buffer would be copied and held twice.
+  bytes.reserve(HeaderBytes + RowBytes(picture) * static_cast<std::size_t>(picture.height()));
   EncodeInPieces(picture, [&](std::string_view piece) { bytes.append(piece); });
   return bytes;
 }

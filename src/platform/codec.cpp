@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
 
 namespace lumo {
 
@@ -11,9 +12,43 @@ namespace {
 constexpr char Substitute = 0x1A;
 }  // namespace
 
-QString FromWin1250(std::string_view bytes) {
+namespace {
+
+QString DecodeWithQt(std::string_view bytes) {
   QStringDecoder decoder("windows-1250");
   return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+// One character a byte: the character of each byte, taken from Qt's codec once, since opening
+// the codec costs more than decoding a label. Zero marks a byte that does not decode to exactly
+// one character; a text holding one is left to the codec.
+const std::array<char16_t, 256>& CharacterOfEachByte() {
+  static const std::array<char16_t, 256> table = [] {
+    std::array<char16_t, 256> characters{};
+    for (std::size_t byte = 0; byte < characters.size(); ++byte) {
+      const char one = static_cast<char>(byte);
+      const QString decoded = DecodeWithQt(std::string_view(&one, 1));
+      if (decoded.size() == 1 && (byte == 0 || decoded[0].unicode() != 0)) {
+        characters[byte] = decoded[0].unicode();
+      }
+    }
+    return characters;
+  }();
+  return table;
+}
+
+}  // namespace
+
+QString FromWin1250(std::string_view bytes) {
+  const std::array<char16_t, 256>& characters = CharacterOfEachByte();
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  for (const char byte : bytes) {
+    const unsigned char code = static_cast<unsigned char>(byte);
+    *out = characters[code];
+    if (*out++ == 0 && code != 0) return DecodeWithQt(bytes);
+  }
+  return text;
 }
 
 std::string ToWin1250(const QString& text) {

@@ -18,8 +18,8 @@ void LoadTimetable(std::string_view bytes, Timetable& timetable, RecordLines* re
 }
 
 void LoadTimetableFile(const QString& path, Timetable& timetable, RecordLines* recordLines) {
-  const std::string bytes = ReadWholeFile(path);
-  LoadTimetable(bytes, timetable, recordLines);
+  const LargeBuffer bytes = ReadWholeFile(path);
+  LoadTimetable(bytes.View(), timetable, recordLines);
 }
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable) {

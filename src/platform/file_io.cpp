@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <csignal>
 
 #if defined(Q_OS_WIN)
@@ -54,28 +55,42 @@ bool SyncToDisk(int handle) {
 
 }  // namespace
 
-std::string ReadWholeFile(const QString& path) {
+LargeBuffer ReadWholeFile(const QString& path) {
   QFile file(path);
   if (QFileInfo(path).isDir())
-    throw LumoError(FileMessage("Cannot open file", path, "Is a directory"));
+    throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("Is a directory")));
   if (!file.open(QIODevice::ReadOnly)) {
     throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
   }
-  std::string bytes;
   const qint64 size = file.size();
-  if (size > MaxReadBytes) throw LumoError(FileMessage("Cannot open file", path, "File too large"));
-  bytes.reserve(static_cast<std::size_t>(size));
-  for (;;) {
-    const std::size_t used = bytes.size();
-    bytes.resize(used + ReadChunk);
-    const qint64 got = file.read(bytes.data() + used, ReadChunk);
-    if (got < 0) throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
-    bytes.resize(used + static_cast<std::size_t>(got));
-    if (got == 0) break;
-    if (static_cast<qint64>(bytes.size()) > MaxReadBytes) {
-      throw LumoError(FileMessage("Cannot open file", path, "File too large"));
-    }
+  if (size > MaxReadBytes) {
+    throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("File too large")));
   }
+  // The size the file has now; a file that grows meanwhile, or a device that tells no size, is
+  // read on into a larger buffer.
+  LargeBuffer bytes(static_cast<std::size_t>(size));
+  std::size_t used = 0;
+  for (;;) {
+    if (used == bytes.Capacity()) {
+      char next = 0;
+      const qint64 got = file.read(&next, 1);
+      if (got < 0) throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
+      if (got == 0) break;
+      if (static_cast<qint64>(used) >= MaxReadBytes) {
+        throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("File too large")));
+      }
+      bytes.SetSize(used);
+      bytes.Grow(std::max(2 * used, used + static_cast<std::size_t>(ReadChunk)));
+      bytes.Data()[used++] = next;
+      continue;
+    }
+    const qint64 room = static_cast<qint64>(bytes.Capacity() - used);
+    const qint64 got = file.read(bytes.Data() + used, std::min(ReadChunk, room));
+    if (got < 0) throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
+    if (got == 0) break;
+    used += static_cast<std::size_t>(got);
+  }
+  bytes.SetSize(used);
   return bytes;
 }
 

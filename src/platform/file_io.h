@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/large_buffer.h"
+
 namespace lumo {
 
 // The whole content of a file. Throws LumoError "Cannot open file "<full path>". <reason>".
-std::string ReadWholeFile(const QString& path);
+LargeBuffer ReadWholeFile(const QString& path);
 
 // Replaces the file's content with the bytes, or leaves the old file intact: the bytes go to a
 // temporary file that replaces the target only once all of it is written and on the disk. Throws

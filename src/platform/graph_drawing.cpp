@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/codec.h"
+#include "platform/colour.h"
 #include "platform/qimage_canvas.h"
 
 namespace lumo {
@@ -56,11 +57,11 @@ void GraphDrawing::ClearPicture() {
 }
 
 void GraphDrawing::SetBrushColor(TColor color) {
-  brush_ = QImageCanvas::ToRgb(color);
+  brush_ = ToQRgb(color);
 }
 
 void GraphDrawing::SetPenColor(TColor color) {
-  pen_ = QImageCanvas::ToRgb(color);
+  pen_ = ToQRgb(color);
 }
 
 void GraphDrawing::SetPenWidth(int width) {

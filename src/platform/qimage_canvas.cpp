@@ -2,10 +2,16 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <new>
+#include <vector>
 
 #include "model/error.h"
 #include "platform/codec.h"
+#include "platform/colour.h"
+#include "platform/large_buffer.h"
+#include "platform/program_font.h"
 
 namespace lumo {
 
@@ -19,6 +25,24 @@ constexpr std::size_t LongestCachedText = 256;
 constexpr std::size_t InkCacheBytes = 2 * 1024 * 1024;
 // Room around a text's box for glyphs that reach beyond it.
 constexpr int InkPadding = 16;
+
+// A picture on a buffer of its own (see LargeBuffer), freed with the last image that shares it.
+// Null when there is not enough memory.
+QImage NewPicture(int width, int height) {
+  const auto stride = static_cast<std::size_t>(width) * sizeof(QRgb);
+  LargeBuffer* buffer = nullptr;
+  try {
+    buffer = new LargeBuffer(stride * static_cast<std::size_t>(height));
+  } catch (const std::bad_alloc&) {
+    return QImage();
+  }
+  QImage picture(
+      reinterpret_cast<uchar*>(buffer->Data()), width, height, static_cast<qsizetype>(stride),
+      QImage::Format_RGB32, [](void* owned) { delete static_cast<LargeBuffer*>(owned); }, buffer);
+  // Qt does not take a buffer for a picture it refuses.
+  if (picture.isNull()) delete buffer;
+  return picture;
+}
 
 }  // namespace
 
@@ -36,14 +60,12 @@ QImageCanvas::QImageCanvas(QSize controlSize)
 QImageCanvas::~QImageCanvas() = default;
 
 QFont QImageCanvas::GraphFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(11);
+  QFont font = lumo::GraphFont();
   font.setStyleStrategy(QFont::NoAntialias);
+  // Set here rather than taken from the machine's font configuration, which differs from one
+  // machine to the next (and with no configuration at all, glyphs come out otherwise).
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
-}
-
-QRgb QImageCanvas::ToRgb(TColor color) {
-  return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
 bool QImageCanvas::BeginDrawing() {
@@ -58,6 +80,7 @@ bool QImageCanvas::BeginDrawing() {
 void QImageCanvas::EndDrawing() {
   queue_.Draw();
   pixels_ = nullptr;
+  inkPainter_.reset();
 }
 
 PixelRows QImageCanvas::Pixels() const {
@@ -68,7 +91,7 @@ void QImageCanvas::SetSize(int width, int height) {
   EndDrawing();
   if (image_.width() == width && image_.height() == height) return;
   QImage fresh;
-  if (width > 0 && height > 0) fresh = QImage(width, height, QImage::Format_RGB32);
+  if (width > 0 && height > 0) fresh = NewPicture(width, height);
   if (fresh.isNull()) {
     throw LumoError("Not enough memory for a picture of " + std::to_string(width) + " x " +
                     std::to_string(height) + " pixels");
@@ -90,11 +113,11 @@ void QImageCanvas::ClearPicture() {
 }
 
 void QImageCanvas::SetBrushColor(TColor color) {
-  brush_ = ToRgb(color);
+  brush_ = ToQRgb(color);
 }
 
 void QImageCanvas::SetPenColor(TColor color) {
-  pen_ = ToRgb(color);
+  pen_ = ToQRgb(color);
 }
 
 void QImageCanvas::SetPenWidth(int width) {
@@ -129,23 +152,29 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
   const int columns = width + 2 * InkPadding;
   const int rows = fontHeight_ + 2 * InkPadding;
   if (scratch_.width() < columns || scratch_.height() < rows) {
+    inkPainter_.reset();  // it paints on the old buffer
     scratch_ = QImage(std::max(columns, scratch_.width()), std::max(rows, scratch_.height()),
                       QImage::Format_RGB32);
     if (scratch_.isNull()) throw LumoError("Not enough memory for a picture");
+    // White from here on: each text's ink is whitened again once it is taken.
+    scratch_.fill(WhitePixel);
   }
-  for (int y = 0; y < rows; ++y) {
-    std::fill_n(reinterpret_cast<QRgb*>(scratch_.scanLine(y)), columns, WhitePixel);
+  // One painter for all the texts of a redraw: starting one costs more than drawing a label.
+  if (!inkPainter_) {
+    inkPainter_ = std::make_unique<QPainter>(&scratch_);
+    inkPainter_->setRenderHint(QPainter::Antialiasing, false);
+    inkPainter_->setFont(font_);
+    inkPainter_->setPen(QColor(BlackPixel));
   }
-  {
-    QPainter painter(&scratch_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(font_);
-    painter.setPen(QColor(BlackPixel));
-    painter.drawText(InkPadding, InkPadding + fontAscent_, text);
-  }
+  // Only what is looked at below is drawn, so that nothing outside it is left to whiten.
+  inkPainter_->setClipRect(0, 0, columns, rows);
+  inkPainter_->drawText(InkPadding, InkPadding + fontAscent_, text);
   int left = columns, right = -1, top = rows, bottom = -1;
+  const std::vector<QRgb> whiteRow(static_cast<std::size_t>(columns), WhitePixel);
   for (int y = 0; y < rows; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+    // Most rows of the padding hold no ink: one fast comparison passes them over.
+    if (std::memcmp(row, whiteRow.data(), whiteRow.size() * sizeof(QRgb)) == 0) continue;
     for (int x = 0; x < columns; ++x) {
       if (row[x] == WhitePixel) continue;
       if (row[x] != BlackPixel) ink.plain = false;
@@ -155,19 +184,23 @@ TextInk QImageCanvas::RenderInk(const QString& text, int width) {
       bottom = std::max(bottom, y);
     }
   }
-  if (!ink.plain || right < 0) return ink;
-  ink.left = left - InkPadding;
-  ink.top = top - InkPadding;
-  ink.columns = right - left + 1;
-  ink.rows = bottom - top + 1;
-  const int wordsARow = ink.WordsARow();
-  ink.bits.assign(static_cast<std::size_t>(wordsARow) * ink.rows, 0);
-  for (int y = 0; y < ink.rows; ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(top + y)) + left;
-    std::uint64_t* bits = ink.bits.data() + static_cast<std::size_t>(y) * wordsARow;
-    for (int x = 0; x < ink.columns; ++x) {
-      if (row[x] == BlackPixel) bits[x / 64] |= std::uint64_t{1} << (x % 64);
+  if (ink.plain && right >= 0) {
+    ink.left = left - InkPadding;
+    ink.top = top - InkPadding;
+    ink.columns = right - left + 1;
+    ink.rows = bottom - top + 1;
+    const auto wordsARow = static_cast<std::size_t>(ink.WordsARow());
+    ink.bits.assign(wordsARow * static_cast<std::size_t>(ink.rows), 0);
+    for (int y = 0; y < ink.rows; ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(top + y)) + left;
+      std::uint64_t* bits = ink.bits.data() + static_cast<std::size_t>(y) * wordsARow;
+      for (int x = 0; x < ink.columns; ++x) {
+        if (row[x] == BlackPixel) bits[x / 64] |= std::uint64_t{1} << (x % 64);
+      }
     }
+  }
+  for (int y = top; y <= bottom; ++y) {
+    std::fill_n(reinterpret_cast<QRgb*>(scratch_.scanLine(y)) + left, right - left + 1, WhitePixel);
   }
   return ink;
 }

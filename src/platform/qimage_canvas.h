@@ -3,22 +3,24 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "graph/canvas.h"
-#include "graph/drawing_queue.h"
-#include "graph/pixel_lines.h"
-#include "graph/text_ink_cache.h"
+#include "raster/drawing_queue.h"
+#include "raster/pixel_lines.h"
+#include "raster/text_ink_cache.h"
 
 namespace lumo {
 
-// The picture control's laid-out size: what a blank picture takes.
-inline constexpr QSize BlankPictureSize(137, 129);
+// The picture control's laid-out size, which a blank picture takes.
+inline constexpr QSize BlankPictureSize(PictureControlWidth, PictureControlHeight);
 
 // The traffic graph's picture: a QImage drawn without antialiasing in an 8-point sans font. The
 // picture is kept between redraws of the same size, so that a redraw does not fault in fresh
@@ -26,8 +28,8 @@ inline constexpr QSize BlankPictureSize(137, 129);
 //
 // Pixels:
 // - FillRect fills columns left..right-1 and rows top..bottom-1.
-// - Lines are drawn by DrawLinePixels (graph/pixel_lines.h), straight into the image.
-// Drawing is queued and carried out band by band of rows (graph/drawing_queue.h); it is all in
+// - Lines are drawn by DrawLinePixels (raster/pixel_lines.h), straight into the image.
+// Drawing is queued and carried out band by band of rows (raster/drawing_queue.h); it is all in
 // the image after EnsurePicture, which ends every redraw, or when the image is asked for.
 // - TextOut fills the box of the text's advance and the font's height with the brush colour and
 //   draws the text on it in black, as QPainter::drawText does. The ink of short texts is kept
@@ -48,9 +50,9 @@ class QImageCanvas final : public Canvas {
     return image_;
   }
 
-  // DejaVu Sans at 11 pixels, without antialiasing: the same picture on every screen.
+  // DejaVu Sans, built into the program, at 11 pixels without antialiasing: the same picture on
+  // every machine.
   static QFont GraphFont();
-  static QRgb ToRgb(TColor color);
 
   // Throws LumoError when the picture cannot be made; the old one then stays.
   void SetSize(int width, int height) override;
@@ -90,8 +92,9 @@ class QImageCanvas final : public Canvas {
   int fontHeight_ = 0;
   TextInkCache inks_;
   std::string lastText_;
-  const TextInk* lastInk_ = nullptr;  // of lastText_, in inks_
-  QImage scratch_;                    // where a text is drawn once to take its ink
+  const TextInk* lastInk_ = nullptr;      // of lastText_, in inks_
+  QImage scratch_;                        // where a text is drawn once to take its ink
+  std::unique_ptr<QPainter> inkPainter_;  // on scratch_, while a redraw draws texts
 
   QRgb brush_;
   QRgb pen_;

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/colour.h"
+#include "platform/colour.h"
 
 namespace lumo {
 

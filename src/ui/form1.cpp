@@ -11,7 +11,9 @@
 #include "graph/redraw_graph.h"
 #include "model/fields.h"
 #include "platform/codec.h"
+#include "platform/program_font.h"
 #include "ui/colour_swatch.h"
+#include "ui/field_hints.h"
 #include "ui/handler_guard.h"
 #include "ui/picture_view.h"
 #include "ui/qt_dialogs.h"
@@ -20,7 +22,7 @@ namespace lumo {
 namespace {
 
 constexpr QSize DesignedClientSize(696, 673);
-constexpr QSize GraphControlSize(137, 129);
+constexpr QSize GraphControlSize(PictureControlWidth, PictureControlHeight);
 // The graph area keeps this much of the client area free to its right and below it.
 constexpr int GraphRightMargin = 383;
 constexpr int GraphBottomMargin = 96;
@@ -31,10 +33,8 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QWidget(parent), dialogs_(std::move(dialogs)), canvas_(GraphControlSize) {
   if (!dialogs_) dialogs_ = std::make_unique<QtDialogs>(this);
   setObjectName("Form1");
-  setWindowTitle(QStringLiteral("Lumo 0.12v"));
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(11);
-  setFont(font);
+  setWindowTitle(QStringLiteral("Lumo " LUMO_VERSION "v"));
+  setFont(ProgramFont());
 
   CreateCategoryPanel();
   CreateDirectionPanel();
@@ -42,6 +42,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   CreateGraphArea();
   SetFocusOrder();
   ConnectHandlers();
+  ApplyFieldHints(*this);
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen != nullptr) {

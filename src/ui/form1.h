@@ -42,27 +42,27 @@ class TForm1 final : public QWidget {
   void FormResize();
 
   // Category panel: add, change, show, delete; the colour swatch.
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Image1Click();
+  void Button1Click();  // "Dodaj" category
+  void Button2Click();  // "Zmień" category
+  void Button3Click();  // "Pokaż" category
+  void Button4Click();  // "Usuń" category
+  void Image1Click();   // category colour
   // Direction panel.
-  void Button5Click();
-  void Button6Click();
-  void Button7Click();
-  void Button8Click();
+  void Button5Click();  // "Dodaj" direction
+  void Button6Click();  // "Zmień" direction
+  void Button7Click();  // "Pokaż" direction
+  void Button8Click();  // "Usuń" direction
   // Train panel, and deleting all trains.
-  void Button9Click();
-  void Button10Click();
-  void Button11Click();
-  void Button12Click();
-  void Button17Click();
+  void Button9Click();   // "Dodaj" train
+  void Button10Click();  // "Zmień" train
+  void Button11Click();  // "Pokaż" train
+  void Button12Click();  // "Usuń" train
+  void Button17Click();  // "Usuń wsz."
   // Load, save, simulator export, graph bitmap.
-  void Button13Click();
-  void Button14Click();
-  void Button15Click();
-  void Button16Click();
+  void Button13Click();  // "Wczytaj rozkład"
+  void Button14Click();  // "Zapisz rozkład"
+  void Button15Click();  // "Eksport do sym."
+  void Button16Click();  // "Zapisz wykres"
 
   TCategory PanelToCategory() const;
   void CategoryToPanel(const TCategory& category);
@@ -72,69 +72,69 @@ class TForm1 final : public QWidget {
   void TrainToPanel(const TTrain& train);
 
   // The controls, named as the window's parts are.
-  QGroupBox* GroupBox1 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QGroupBox* GroupBox3 = nullptr;
-  QListWidget* ListBox1 = nullptr;
-  QListWidget* ListBox2 = nullptr;
-  QListWidget* ListBox3 = nullptr;
-  QLineEdit* Edit1 = nullptr;
-  QLineEdit* Edit2 = nullptr;
-  QLineEdit* Edit3 = nullptr;
-  QLineEdit* Edit4 = nullptr;
-  QLineEdit* Edit5 = nullptr;
-  QLineEdit* Edit6 = nullptr;
-  QLineEdit* Edit7 = nullptr;
-  QLineEdit* Edit8 = nullptr;
-  QLineEdit* Edit9 = nullptr;
-  QLineEdit* Edit10 = nullptr;
-  QLineEdit* Edit11 = nullptr;
-  QLineEdit* Edit12 = nullptr;
-  QLineEdit* Edit13 = nullptr;
-  QLineEdit* Edit14 = nullptr;
-  QLineEdit* Edit15 = nullptr;
-  QLineEdit* Edit16 = nullptr;
-  QLineEdit* Edit17 = nullptr;
-  QLineEdit* Edit18 = nullptr;
-  QLineEdit* Edit19 = nullptr;
-  QLineEdit* Edit20 = nullptr;
-  QLineEdit* Edit21 = nullptr;
-  QLineEdit* Edit22 = nullptr;
-  QLineEdit* Edit23 = nullptr;
-  QLineEdit* Edit24 = nullptr;
-  QLineEdit* Edit25 = nullptr;
-  QLineEdit* Edit26 = nullptr;
-  QLineEdit* Edit27 = nullptr;
-  QLineEdit* Edit28 = nullptr;
-  QLineEdit* Edit29 = nullptr;
-  QComboBox* ComboBox1 = nullptr;
-  ColourSwatch* Image1 = nullptr;
-  QRadioButton* RadioButton1 = nullptr;
-  QRadioButton* RadioButton2 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  QCheckBox* CheckBox2 = nullptr;
-  QCheckBox* CheckBox3 = nullptr;
-  QCheckBox* CheckBox4 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QPushButton* Button3 = nullptr;
-  QPushButton* Button4 = nullptr;
-  QPushButton* Button5 = nullptr;
-  QPushButton* Button6 = nullptr;
-  QPushButton* Button7 = nullptr;
-  QPushButton* Button8 = nullptr;
-  QPushButton* Button9 = nullptr;
-  QPushButton* Button10 = nullptr;
-  QPushButton* Button11 = nullptr;
-  QPushButton* Button12 = nullptr;
-  QPushButton* Button13 = nullptr;
-  QPushButton* Button14 = nullptr;
-  QPushButton* Button15 = nullptr;
-  QPushButton* Button16 = nullptr;
-  QPushButton* Button17 = nullptr;
-  QLabel* Label13 = nullptr;
-  QScrollArea* ScrollBox1 = nullptr;
-  PictureView* Image2 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;        // "Kategorie pociągów": the category panel
+  QGroupBox* GroupBox2 = nullptr;        // "Kierunki": the direction panel
+  QGroupBox* GroupBox3 = nullptr;        // "Pociągi": the train panel
+  QListWidget* ListBox1 = nullptr;       // the categories
+  QListWidget* ListBox2 = nullptr;       // the directions
+  QListWidget* ListBox3 = nullptr;       // the trains
+  QLineEdit* Edit1 = nullptr;            // category abbreviation ("skrót:")
+  QLineEdit* Edit2 = nullptr;            // delay probability ("pr.opóźn.:")
+  QLineEdit* Edit3 = nullptr;            // stop numbers ("numery przystanków:")
+  QLineEdit* Edit4 = nullptr;            // arrival probability ("pr.przyj.:")
+  QLineEdit* Edit5 = nullptr;            // maximum delay ("maks. op.:")
+  QLineEdit* Edit6 = nullptr;            // direction abbreviation ("skrót:")
+  QLineEdit* Edit7 = nullptr;            // tracks ("tory:")
+  QLineEdit* Edit8 = nullptr;            // total run times ("całkow.:")
+  QLineEdit* Edit9 = nullptr;            // run times to the nearest block ("najbliższ. odstępu:")
+  QLineEdit* Edit10 = nullptr;           // distance ("odl.:")
+  QLineEdit* Edit11 = nullptr;           // exit signal ("sem. wyj.:")
+  QLineEdit* Edit12 = nullptr;           // train from ("skąd:")
+  QLineEdit* Edit13 = nullptr;           // train to ("do*:")
+  QLineEdit* Edit14 = nullptr;           // days ("dni:")
+  QLineEdit* Edit15 = nullptr;           // arrival time ("prz.:")
+  QLineEdit* Edit16 = nullptr;           // departure time ("odj.*:")
+  QLineEdit* Edit17 = nullptr;           // previous number in the cycle ("numer poprz. z obiegu*:")
+  QLineEdit* Edit18 = nullptr;           // interval ("odstęp czasowy*:")
+  QLineEdit* Edit19 = nullptr;           // train category ("skrót kat.:")
+  QLineEdit* Edit20 = nullptr;           // train kind ("rodzaj:")
+  QLineEdit* Edit21 = nullptr;           // train number ("numer:")
+  QLineEdit* Edit22 = nullptr;           // track ("tor*:")
+  QLineEdit* Edit23 = nullptr;           // relation ("relacja:")
+  QLineEdit* Edit24 = nullptr;           // departing category ("skrót kat*.:")
+  QLineEdit* Edit25 = nullptr;           // departing kind ("rodzaj*:")
+  QLineEdit* Edit26 = nullptr;           // departing number ("numer*:")
+  QLineEdit* Edit27 = nullptr;           // departing track ("tor*:")
+  QLineEdit* Edit28 = nullptr;           // departing relation ("relacja*:")
+  QLineEdit* Edit29 = nullptr;           // composition ("zestawienie:")
+  QComboBox* ComboBox1 = nullptr;        // category kind
+  ColourSwatch* Image1 = nullptr;        // category colour swatch ("kolor w rozkł.:")
+  QRadioButton* RadioButton1 = nullptr;  // direction on the left ("z lewej")
+  QRadioButton* RadioButton2 = nullptr;  // direction on the right ("z prawej")
+  QCheckBox* CheckBox1 = nullptr;        // train ends its run ("kończy bieg")
+  QCheckBox* CheckBox2 = nullptr;        // train from a siding ("z boczn.")
+  QCheckBox* CheckBox3 = nullptr;        // train to a siding ("do boczn.")
+  QCheckBox* CheckBox4 = nullptr;        // arms "Usuń wsz."
+  QPushButton* Button1 = nullptr;        // "Dodaj" category
+  QPushButton* Button2 = nullptr;        // "Zmień" category
+  QPushButton* Button3 = nullptr;        // "Pokaż" category
+  QPushButton* Button4 = nullptr;        // "Usuń" category
+  QPushButton* Button5 = nullptr;        // "Dodaj" direction
+  QPushButton* Button6 = nullptr;        // "Zmień" direction
+  QPushButton* Button7 = nullptr;        // "Pokaż" direction
+  QPushButton* Button8 = nullptr;        // "Usuń" direction
+  QPushButton* Button9 = nullptr;        // "Dodaj" train
+  QPushButton* Button10 = nullptr;       // "Zmień" train
+  QPushButton* Button11 = nullptr;       // "Pokaż" train
+  QPushButton* Button12 = nullptr;       // "Usuń" train
+  QPushButton* Button13 = nullptr;       // "Wczytaj rozkład"
+  QPushButton* Button14 = nullptr;       // "Zapisz rozkład"
+  QPushButton* Button15 = nullptr;       // "Eksport do sym."
+  QPushButton* Button16 = nullptr;       // "Zapisz wykres"
+  QPushButton* Button17 = nullptr;       // "Usuń wsz.": delete all trains
+  QLabel* Label13 = nullptr;             // "WYKRES RUCHU"
+  QScrollArea* ScrollBox1 = nullptr;     // the graph area
+  PictureView* Image2 = nullptr;         // the traffic graph
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -29,10 +29,10 @@ void TForm1::Button13Click() {
     return;
   }
   // Read first: a file that cannot be read leaves the timetable as it was.
-  const std::string bytes = ReadWholeFile(*path);
+  const LargeBuffer bytes = ReadWholeFile(*path);
   std::optional<QString> loadFailure;
   try {
-    LoadTimetable(bytes, timetable_);
+    LoadTimetable(bytes.View(), timetable_);
   } catch (const std::exception& error) {
     loadFailure = ErrorMessage(error);
   }

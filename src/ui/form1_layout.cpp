@@ -24,16 +24,19 @@ constexpr int ButtonHeight = 25;
 constexpr int LabelDrop = 4;
 
 template <typename Widget>
-Widget* Place(Widget* widget, const QString& name, const QRect& geometry) {
-  widget->setObjectName(name);
+Widget* Place(Widget* widget, const char* name, const QRect& geometry) {
+  widget->setObjectName(QLatin1String(name));
   widget->setGeometry(geometry);
   return widget;
 }
 
+// Without a name, a label is named after its buddy: "LabelEdit1".
 QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, QWidget* buddy = nullptr,
-                 const QString& name = QString()) {
+                 const char* name = nullptr) {
   auto* label = new QLabel(text, parent);
-  label->setObjectName(name.isEmpty() && buddy != nullptr ? "Label" + buddy->objectName() : name);
+  label->setObjectName(name == nullptr && buddy != nullptr
+                           ? QStringLiteral("Label") + buddy->objectName()
+                           : QLatin1String(name));
   label->move(x, y);
   label->resize(label->sizeHint());
   if (buddy != nullptr) label->setBuddy(buddy);
@@ -42,14 +45,14 @@ QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, QWidget* bu
 
 // A label broken over lines to fit its width.
 QLabel* AddWrappedLabel(QWidget* parent, const QString& text, const QRect& geometry, QWidget* buddy,
-                        const QString& name) {
+                        const char* name) {
   auto* label = Place(new QLabel(text, parent), name, geometry);
   label->setWordWrap(true);
   if (buddy != nullptr) label->setBuddy(buddy);
   return label;
 }
 
-QLineEdit* AddEdit(QWidget* parent, const QString& name, int x, int y, int width,
+QLineEdit* AddEdit(QWidget* parent, const char* name, int x, int y, int width,
                    const QString& text = QString()) {
   auto* edit = Place(new QLineEdit(text, parent), name, QRect(x, y, width, EditHeight));
   edit->setCursorPosition(0);
@@ -57,25 +60,25 @@ QLineEdit* AddEdit(QWidget* parent, const QString& name, int x, int y, int width
 }
 
 // An edit field with its label to the left, ending two pixels before the field.
-QLineEdit* AddLabelledEdit(QWidget* parent, const QString& caption, int labelX, const QString& name,
+QLineEdit* AddLabelledEdit(QWidget* parent, const QString& caption, int labelX, const char* name,
                            int x, int y, int width, const QString& text = QString()) {
   QLineEdit* edit = AddEdit(parent, name, x, y, width, text);
   AddLabel(parent, caption, labelX, y + LabelDrop, edit);
   return edit;
 }
 
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int x, int y,
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
                        int width) {
   return Place(new QPushButton(caption, parent), name, QRect(x, y, width, ButtonHeight));
 }
 
-QListWidget* AddListBox(QWidget* parent, const QString& name, const QRect& geometry) {
+QListWidget* AddListBox(QWidget* parent, const char* name, const QRect& geometry) {
   auto* list = Place(new QListWidget(parent), name, geometry);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   return list;
 }
 
-QGroupBox* AddGroupBox(QWidget* parent, const QString& name, const QString& caption,
+QGroupBox* AddGroupBox(QWidget* parent, const char* name, const QString& caption,
                        const QRect& geometry) {
   return Place(new QGroupBox(caption, parent), name, geometry);
 }
@@ -196,8 +199,8 @@ void TForm1::CreateGraphArea() {
   ScrollBox1->setFocusPolicy(Qt::StrongFocus);
   ScrollBox1->horizontalScrollBar()->setTracking(true);
   ScrollBox1->verticalScrollBar()->setTracking(true);
-  Image2 = new PictureView(canvas_, QSize(137, 129));
-  Image2->setObjectName("Image2");
+  Image2 = new PictureView(canvas_, QSize(PictureControlWidth, PictureControlHeight));
+  Image2->setObjectName(QStringLiteral("Image2"));
   ScrollBox1->setWidget(Image2);
   Button13 = AddButton(this, "Button13", QStringLiteral("Wczytaj rozkład"), 376, 616, 97);
   Button14 = AddButton(this, "Button14", QStringLiteral("Zapisz rozkład"), 472, 616, 97);

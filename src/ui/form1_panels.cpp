@@ -52,13 +52,13 @@ void ChangeRecord(std::vector<Record>& list, QListWidget* box, Read read) {
   if (selected < 0) return;
   Record record = read();
   box->item(selected)->setText(FromWin1250(ListLabel(record)));
-  list[selected] = std::move(record);
+  list[static_cast<std::size_t>(selected)] = std::move(record);
 }
 
 template <typename Record, typename Show>
 void ShowRecord(const std::vector<Record>& list, const QListWidget* box, Show show) {
   const int selected = SelectedEntry(box, list.size());
-  if (selected >= 0) show(list[selected]);
+  if (selected >= 0) show(list[static_cast<std::size_t>(selected)]);
 }
 
 template <typename Record>

@@ -4,18 +4,35 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "platform/graph_font.h"
 #include "platform/memory_policy.h"
 #include "ui/form1.h"
 
+namespace {
+
+// Where the window system is X11 or Wayland, Qt aborts when it finds neither; the user gets a
+// plain message instead. Elsewhere (Windows, macOS) Qt picks its own platform, which needs no
+// display variable.
+bool NoDisplayToOpen() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+  return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+  if (NoDisplayToOpen()) {
     std::fputs("lumo: no display to open the window on (DISPLAY is not set)\n", stderr);
     return 1;
   }
-  lumo::KeepFreedMemoryForReuse();
+  lumo::SetUpProgramMemory();
   QApplication Application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumo"));
+  lumo::RegisterGraphFont();
 
   QTranslator qtTexts;
   if (qtTexts.load(QStringLiteral("qtbase_pl"),

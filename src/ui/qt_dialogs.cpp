@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <array>
 
-#include "ui/colour.h"
+#include "platform/colour.h"
 #include "ui/dialog_filter.h"
 
 namespace lumo {
@@ -38,16 +38,19 @@ std::optional<QString> QtDialogs::SaveFileName(const QString& filter) {
 TColor QtDialogs::PickColor(TColor initial) {
   // Custom colours defined in the dialog are not kept for the next time.
   std::array<QColor, 16> customColours;
-  const int customCount = std::min<int>(QColorDialog::customCount(), customColours.size());
-  for (int i = 0; i < customCount; ++i) customColours[i] = QColorDialog::customColor(i);
+  const std::size_t customCount =
+      std::min(static_cast<std::size_t>(QColorDialog::customCount()), customColours.size());
+  for (std::size_t i = 0; i < customCount; ++i) {
+    customColours[i] = QColorDialog::customColor(static_cast<int>(i));
+  }
 
   QColorDialog dialog(ToQColor(initial), owner_);
   const bool picked = dialog.exec() == QDialog::Accepted;
   const TColor result = picked ? FromQColor(dialog.selectedColor()) : initial;
 
-  for (int i = 0; i < customCount; ++i) {
-    if (QColorDialog::customColor(i) != customColours[i]) {
-      QColorDialog::setCustomColor(i, customColours[i]);
+  for (std::size_t i = 0; i < customCount; ++i) {
+    if (QColorDialog::customColor(static_cast<int>(i)) != customColours[i]) {
+      QColorDialog::setCustomColor(static_cast<int>(i), customColours[i]);
     }
   }
   return result;

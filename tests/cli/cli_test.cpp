@@ -33,7 +33,8 @@ struct CliRun {
 
 struct CliSetting {
   rlim_t fileSizeLimit = RLIM_INFINITY;
-  QString standardOutput;  // a file in place of the pipe, when given
+  QString standardOutput;   // a file in place of the pipe, when given
+  QStringList environment;  // more variables, as "NAME=value"
 };
 
 CliRun RunCli(const QStringList& args, const CliSetting& setting = {}) {
@@ -41,6 +42,9 @@ CliRun RunCli(const QStringList& args, const CliSetting& setting = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove("DISPLAY");
   env.remove("QT_QPA_PLATFORM");  // it must run with no display and nothing set
+  for (const QString& variable : setting.environment) {
+    env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+  }
   process.setProcessEnvironment(env);
   if (setting.fileSizeLimit != RLIM_INFINITY) {
     process.setChildProcessModifier([limit = setting.fileSizeLimit] {
@@ -193,6 +197,22 @@ TEST_F(LumoCli, MakesEachFileFromTheSampleLikeTheWindowDoes) {
       EXPECT_EQ(toStdout.out.toStdString(), bytes);
     }
   }
+}
+
+// The graph's font is built into the program: with none of the machine's fonts to be found, the
+// sample's picture comes out byte for byte as it does with them.
+TEST_F(LumoCli, DrawsTheSameGraphWithTheMachinesFontsHidden) {
+  Spit(Path("no-fonts.conf"), "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+  const CliRun usual = RunCli({"bmp", Sample, "-"});
+  const CliRun hidden =
+      RunCli({"bmp", Sample, "-"}, {.environment = {"FONTCONFIG_FILE=" + Path("no-fonts.conf")}});
+  ASSERT_EQ(usual.exitCode, 0) << usual.err.toStdString();
+  ASSERT_EQ(hidden.exitCode, 0) << hidden.err.toStdString();
+  ASSERT_GT(usual.out.size(), 54);
+  ASSERT_EQ(hidden.out.size(), usual.out.size());
+  qsizetype differing = 0;
+  for (qsizetype i = 0; i < usual.out.size(); ++i) differing += usual.out[i] != hidden.out[i];
+  EXPECT_EQ(differing, 0) << "bytes of the bitmap differ";
 }
 
 TEST_F(LumoCli, FailuresSayWhyAndLeaveTheOutputAlone) {

@@ -67,7 +67,13 @@ TEST(DwellMinutes, CountsOverMidnight) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.arrival) + "-" + c.departure);
-    EXPECT_EQ(DwellMinutes(Train("1", "os", "N", "P", c.arrival, c.departure)), c.dwell);
+    EXPECT_EQ(DwellMinutes(Train({.number = "1",
+                                  .category = "os",
+                                  .from = "N",
+                                  .to = "P",
+                                  .arrival = c.arrival,
+                                  .departure = c.departure})),
+              c.dwell);
   }
 }
 
@@ -92,7 +98,12 @@ TEST(ChangesNumberAndTimedDeparture, FollowTheTrainAndItsCategory) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.number) + "/" + c.depNumber + " kind " + std::to_string(c.kind));
-    TTrain train = Train(c.number, "os", "N", "P", "08:10", c.departure);
+    TTrain train = Train({.number = c.number,
+                          .category = "os",
+                          .from = "N",
+                          .to = "P",
+                          .arrival = "08:10",
+                          .departure = c.departure});
     train.DepNumber = c.depNumber;
     train.EndsRun = c.endsRun;
     const TCategory category{.Abbrev = "os", .Kind = c.kind};

@@ -7,37 +7,9 @@
 #include "model/error.h"
 #include "model/records.h"
 #include "support/error_message.h"
+#include "support/records.h"
 
 namespace lumo::test {
-
-inline float Clock(const char* text) {
-  return static_cast<float>(ParseTime(text));
-}
-
-// A train that runs every day, with every field the caller does not set held as "none".
-inline TTrain Train(std::string number, std::string category, std::string from, std::string to,
-                    const char* arrival, const char* departure) {
-  TTrain train;
-  train.From = std::move(from);
-  train.To = std::move(to);
-  train.Days = "1-7";
-  train.Arrival = Clock(arrival);
-  train.Departure = Clock(departure);
-  train.CatAbbrev = std::move(category);
-  train.TrainKind = "none";
-  train.Number = std::move(number);
-  train.Relation = "none";
-  train.Track = "none";
-  train.PrevNumber = "0";
-  train.Interval = "0";
-  train.Composition = "none";
-  train.DepCatAbbrev = "none";
-  train.DepKind = "none";
-  train.DepNumber = "none";
-  train.DepRelation = "none";
-  train.DepTrack = "none";
-  return train;
-}
 
 // The station of the worked example: categories os (passenger) and tw (freight), directions N and
 // P, and the trains 3101, 6402, 3120 (ends its run, leaves as 3121) and 3130 (leaves as 3131).
@@ -74,18 +46,33 @@ inline Timetable ExampleStation() {
        .Distance = 10},
   };
 
-  TTrain t3101 = Train("3101", "os", "N", "P", "08:10", "08:12");
+  TTrain t3101 = Train({.number = "3101",
+                        .category = "os",
+                        .from = "N",
+                        .to = "P",
+                        .arrival = "08:10",
+                        .departure = "08:12"});
   t3101.TrainKind = "Os";
   t3101.Track = "2";
   t3101.Relation = "Hill_Lake";
   t3101.Composition = "four_coaches";
 
-  TTrain t6402 = Train("6402", "tw", "P", "N", "07:55", "07:55");
+  TTrain t6402 = Train({.number = "6402",
+                        .category = "tw",
+                        .from = "P",
+                        .to = "N",
+                        .arrival = "07:55",
+                        .departure = "07:55"});
   t6402.TrainKind = "TK";
   t6402.Track = "4";
   t6402.Relation = "Mill_Port";
 
-  TTrain t3120 = Train("3120", "os", "P", "P", "09:00", "09:40");
+  TTrain t3120 = Train({.number = "3120",
+                        .category = "os",
+                        .from = "P",
+                        .to = "P",
+                        .arrival = "09:00",
+                        .departure = "09:40"});
   t3120.TrainKind = "Os";
   t3120.Track = "1";
   t3120.Relation = "Lake_Hill";
@@ -96,7 +83,12 @@ inline Timetable ExampleStation() {
   t3120.DepTrack = "1";
   t3120.DepRelation = "Hill_Lake";
 
-  TTrain t3130 = Train("3130", "os", "N", "P", "23:55", "00:03");
+  TTrain t3130 = Train({.number = "3130",
+                        .category = "os",
+                        .from = "N",
+                        .to = "P",
+                        .arrival = "23:55",
+                        .departure = "00:03"});
   t3130.TrainKind = "Os";
   t3130.Track = "2";
   t3130.Relation = "Hill_Lake";

@@ -16,7 +16,12 @@ using test::Train;
 // A train of the example's passenger category with both siding flags set, so that it needs no
 // run time on the board.
 TTrain SidingTrain(const char* number, const char* from, const char* to) {
-  TTrain train = Train(number, "os", from, to, "12:00", "12:05");
+  TTrain train = Train({.number = number,
+                        .category = "os",
+                        .from = from,
+                        .to = to,
+                        .arrival = "12:00",
+                        .departure = "12:05"});
   train.FromSiding = true;
   train.ToSiding = true;
   return train;
@@ -53,13 +58,34 @@ TEST(SimulatorTimetableFailures, StopTheWholeExportWithTheirMessage) {
        "l'"},
       // Board.
       {"board: From names no direction",
-       [](Timetable& s) { s.Trains.push_back(Train("77", "os", "Q", "P", "12:00", "12:00")); },
+       [](Timetable& s) {
+         s.Trains.push_back(Train({.number = "77",
+                                   .category = "os",
+                                   .from = "Q",
+                                   .to = "P",
+                                   .arrival = "12:00",
+                                   .departure = "12:00"}));
+       },
        "Poci\xB9g 77: nie ma kierunku 'Q'"},
       {"board: To names no direction",
-       [](Timetable& s) { s.Trains.push_back(Train("77", "os", "N", "Q", "12:00", "12:00")); },
+       [](Timetable& s) {
+         s.Trains.push_back(Train({.number = "77",
+                                   .category = "os",
+                                   .from = "N",
+                                   .to = "Q",
+                                   .arrival = "12:00",
+                                   .departure = "12:00"}));
+       },
        "Poci\xB9g 77: nie ma kierunku 'Q'"},
       {"board: missing category at the entry time",
-       [](Timetable& s) { s.Trains.push_back(Train("77", "xx", "Q", "P", "12:00", "12:00")); },
+       [](Timetable& s) {
+         s.Trains.push_back(Train({.number = "77",
+                                   .category = "xx",
+                                   .from = "Q",
+                                   .to = "P",
+                                   .arrival = "12:00",
+                                   .departure = "12:00"}));
+       },
        "List index out of bounds (-1)"},
       {"board: missing category at the exit time",
        [](Timetable& s) {
@@ -103,7 +129,12 @@ TEST(SimulatorTimetableFailures, StopTheWholeExportWithTheirMessage) {
       // The first failure in the order of building wins, whatever the train order.
       {"tables before board",
        [](Timetable& s) {
-         s.Trains.insert(s.Trains.begin(), Train("77", "os", "N", "Q", "12:00", "12:00"));
+         s.Trains.insert(s.Trains.begin(), Train({.number = "77",
+                                                  .category = "os",
+                                                  .from = "N",
+                                                  .to = "Q",
+                                                  .arrival = "12:00",
+                                                  .departure = "12:00"}));
          s.Trains.back().CatAbbrev = "xx";
        },
        "List index out of bounds (-1)"},
@@ -130,7 +161,12 @@ TEST(SimulatorTimetableFailures, StopTheWholeExportWithTheirMessage) {
 }
 
 TEST(MissingReferenceMessages, NameTheTrainAndTheAbbreviation) {
-  const TTrain train = Train("3101", "os", "N", "P", "08:10", "08:12");
+  const TTrain train = Train({.number = "3101",
+                              .category = "os",
+                              .from = "N",
+                              .to = "P",
+                              .arrival = "08:10",
+                              .departure = "08:12"});
   EXPECT_EQ(MissingDirectionMessage(train, "X"), "Poci\xB9g 3101: nie ma kierunku 'X'");
   EXPECT_EQ(MissingCategoryMessage(train, "Y"), "Poci\xB9g 3101: nie ma kategorii 'Y'");
 }

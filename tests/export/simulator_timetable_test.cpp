@@ -58,7 +58,12 @@ TEST(DirectionTables, SharedAbbrevGivesBothTablesAndUnknownFromGivesNone) {
   Timetable station = ExampleStation();
   station.Directions.push_back(
       {.Abbrev = "N", .Tracks = "7", .TotalRunTimes = "30,40", .ExitSignal = "S9"});
-  TTrain stray = Train("999", "os", "Q", "P", "12:00", "12:00");
+  TTrain stray = Train({.number = "999",
+                        .category = "os",
+                        .from = "Q",
+                        .to = "P",
+                        .arrival = "12:00",
+                        .departure = "12:00"});
   stray.FromSiding = true;
   station.Trains = {station.Trains[0], stray};
   const Lines lines = BuildSimulatorTimetable(station);
@@ -93,7 +98,12 @@ TEST(DirectionTables, LastMatchingCategoryAndRunTimeListWithEmptyItems) {
 TEST(DirectionTables, EmptyRunTimeItemsTakeNoPosition) {
   Timetable station = ExampleStation();
   station.Directions[0].TotalRunTimes = "12,,20";
-  station.Trains = {Train("6402", "tw", "N", "P", "07:55", "07:55")};
+  station.Trains = {Train({.number = "6402",
+                           .category = "tw",
+                           .from = "N",
+                           .to = "P",
+                           .arrival = "07:55",
+                           .departure = "07:55"})};
   EXPECT_EQ(Section(BuildSimulatorTimetable(station), "label N_rj"),
             Lines{"1,2 1-7 07:35 100 20 60 6402 2 0 0 none none none 00:00"});
 }
@@ -112,7 +122,12 @@ TEST(DirectionTables, EndingOfTheTrainLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.departure) + " " + c.depNumber);
     Timetable station = ExampleStation();
-    TTrain train = Train("3101", "os", "N", "P", "08:10", c.departure);
+    TTrain train = Train({.number = "3101",
+                          .category = "os",
+                          .from = "N",
+                          .to = "P",
+                          .arrival = "08:10",
+                          .departure = c.departure});
     train.DepNumber = c.depNumber;
     train.DepCatAbbrev = "os";
     train.EndsRun = c.endsRun;
@@ -147,7 +162,12 @@ TEST(TimetableBoard, NumberAndRelationOfThroughLines) {
 
 TEST(TimetableBoard, SidingsAndEndingWithoutNewNumber) {
   Timetable station = ExampleStation();
-  TTrain siding = Train("5000", "tw", "nowhere", "nowhere", "10:00", "10:30");
+  TTrain siding = Train({.number = "5000",
+                         .category = "tw",
+                         .from = "nowhere",
+                         .to = "nowhere",
+                         .arrival = "10:00",
+                         .departure = "10:30"});
   siding.FromSiding = true;
   siding.ToSiding = true;
   siding.Relation = "a b";  // a blank is written as "_"
@@ -172,9 +192,31 @@ TEST(TimetableBoard, SortsByTimeKeepingTheOrderMadeForEqualTimes) {
   late.Arrival = test::Clock("23:00");
   late.Departure = test::Clock("00:10");
   station.Trains = {
-      Train("2", "tw", "P", "N", "08:00", "08:00"), late,
-      Train("3", "tw", "P", "N", "00:10", "00:10"), Train("4", "tw", "P", "N", "08:00", "08:05"),
-      Train("5", "tw", "P", "N", "00:05", "00:20"),
+      Train({.number = "2",
+             .category = "tw",
+             .from = "P",
+             .to = "N",
+             .arrival = "08:00",
+             .departure = "08:00"}),
+      late,
+      Train({.number = "3",
+             .category = "tw",
+             .from = "P",
+             .to = "N",
+             .arrival = "00:10",
+             .departure = "00:10"}),
+      Train({.number = "4",
+             .category = "tw",
+             .from = "P",
+             .to = "N",
+             .arrival = "08:00",
+             .departure = "08:05"}),
+      Train({.number = "5",
+             .category = "tw",
+             .from = "P",
+             .to = "N",
+             .arrival = "00:05",
+             .departure = "00:20"}),
   };
   Lines numbers;
   for (const std::string& line : Section(BuildSimulatorTimetable(station), "label tabela")) {
@@ -190,7 +232,12 @@ TEST(TimetableBoard, ManyEqualTimesKeepTrainOrder) {
   for (int i = 0; i < 60; ++i) {
     const std::string number = std::to_string(100 + i);
     const bool isLate = (i * 7) % 3 == 0;
-    station.Trains.push_back(Train(number, "tw", "P", "N", isLate ? "14:00" : "06:00", "14:00"));
+    station.Trains.push_back(Train({.number = number,
+                                    .category = "tw",
+                                    .from = "P",
+                                    .to = "N",
+                                    .arrival = isLate ? "14:00" : "06:00",
+                                    .departure = "14:00"}));
     (isLate ? late : early).push_back(number);
   }
   early.insert(early.end(), late.begin(), late.end());
@@ -230,7 +277,12 @@ TEST(StopList, OwnAndFollowOnLines) {
     station.Categories.push_back({.Abbrev = "k4", .StopNumbers = "6", .Kind = 4});
     station.Directions[0].TotalRunTimes = "12,20,5,5,5";
     station.Directions[1].TotalRunTimes = "9,15,5,5,5";
-    TTrain train = Train("7", c.category, "N", "P", "08:10", c.departure);
+    TTrain train = Train({.number = "7",
+                          .category = c.category,
+                          .from = "N",
+                          .to = "P",
+                          .arrival = "08:10",
+                          .departure = c.departure});
     train.DepNumber = c.depNumber;
     train.DepCatAbbrev = c.depCategory;
     station.Trains = {train};

@@ -6,7 +6,7 @@
 #include "model/conversions.h"
 #include "model/records.h"
 
-namespace lumo::testing {
+namespace lumo::test {
 
 // Two categories, two directions and two trains, as the user would type them.
 inline Timetable ExampleTimetable() {
@@ -87,4 +87,4 @@ inline std::vector<std::string> ExampleLines() {
   };
 }
 
-}  // namespace lumo::testing
+}  // namespace lumo::test

@@ -2,7 +2,6 @@
 // memory proportional to the file.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <climits>
@@ -12,12 +11,14 @@
 #include "files/working_file.h"
 #include "model/error.h"
 #include "model/text_lines.h"
+#include "support/peak_memory.h"
 #include "support/time_bound.h"
 
 namespace lumo {
 namespace {
 
 using test::MaxSeconds;
+using test::PeakMegabytes;
 
 struct Outcome {
   Timetable timetable;
@@ -35,12 +36,6 @@ Outcome Load(std::string_view bytes) {
   }
   outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return outcome;
-}
-
-long PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
 }
 
 const std::string Train =

@@ -38,8 +38,8 @@ std::string Cut(const std::string& line, int n) {
 
 TEST(WorkingFileReader, ReadsTheExampleBackToItsRecords) {
   Timetable loaded;
-  EXPECT_EQ(Load(JoinLines(testing::ExampleLines()), loaded), std::nullopt);
-  EXPECT_EQ(loaded, testing::ExampleTimetable());
+  EXPECT_EQ(Load(JoinLines(test::ExampleLines()), loaded), std::nullopt);
+  EXPECT_EQ(loaded, test::ExampleTimetable());
   EXPECT_EQ(ListLabel(loaded.Trains[0]), "123");
   EXPECT_EQ(ListLabel(loaded.Trains[1]), "321/456");
 }

@@ -39,7 +39,7 @@ class RandomTimetables {
   }
 
  private:
-  std::uint32_t Below(std::uint32_t n) { return random_() % n; }
+  std::size_t Below(std::size_t n) { return random_() % n; }
 
   std::string Text() {
     static const char* const whole[] = {"none", "cat", "train", "_", "'", "\"", "''", "-1", "$FF"};
@@ -50,7 +50,7 @@ class RandomTimetables {
     std::string text(1 + Below(10), ' ');
     for (char& c : text) {
       do {
-        c = static_cast<char>(Below(3) == 0 ? letters[Below(letters.size())] : 1 + Below(255));
+        c = Below(3) == 0 ? letters[Below(letters.size())] : static_cast<char>(1 + Below(255));
       } while (c == ' ' || c == '\r' || c == '\n');
     }
     return text;
@@ -67,7 +67,7 @@ class RandomTimetables {
   float Time() {
     switch (Below(4)) {
       case 0:  // typed to the minute
-        return static_cast<float>(Below(1440) / 1440.0);
+        return static_cast<float>(static_cast<double>(Below(1440)) / 1440.0);
       case 1: {
         static const float edges[] = {0.0f, 0.99999994f, 0.5f, 1.0f / 86400};
         return edges[Below(std::size(edges))];

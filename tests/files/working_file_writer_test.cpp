@@ -15,9 +15,9 @@ float Typed(const char* clock) {
 }
 
 TEST(WorkingFileWriter, WritesTheExampleByteForByte) {
-  const Timetable timetable = testing::ExampleTimetable();
-  EXPECT_EQ(FormatWorkingFile(timetable), testing::ExampleLines());
-  EXPECT_EQ(WorkingFileBytes(timetable), JoinLines(testing::ExampleLines()));
+  const Timetable timetable = test::ExampleTimetable();
+  EXPECT_EQ(FormatWorkingFile(timetable), test::ExampleLines());
+  EXPECT_EQ(WorkingFileBytes(timetable), JoinLines(test::ExampleLines()));
 }
 
 TEST(WorkingFileWriter, EmptyTimetableGivesNoBytes) {
@@ -27,7 +27,7 @@ TEST(WorkingFileWriter, EmptyTimetableGivesNoBytes) {
 
 TEST(WorkingFileWriter, GroupsLinesByKindInListOrder) {
   Timetable t;
-  t.Trains.push_back(testing::ExampleTimetable().Trains[0]);
+  t.Trains.push_back(test::ExampleTimetable().Trains[0]);
   t.Trains[0].From = "X";  // no such direction: written all the same
   t.Directions.push_back({"d2", "1", "1", "none", "s", false, 0});
   t.Categories.push_back({"c1", "a", "b", "c", "d", 0, 0});

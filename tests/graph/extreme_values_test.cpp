@@ -6,15 +6,16 @@
 #include "graph/clipping.h"
 #include "graph/recording_canvas.h"
 #include "graph/redraw_graph.h"
-#include "graph_fixtures.h"
 #include "model/error.h"
+#include "support/recorded_printing.h"
+#include "support/records.h"
 
 namespace lumo {
 namespace {
 
-using testing::Category;
-using testing::Direction;
-using testing::Train;
+using test::Category;
+using test::Direction;
+using test::Train;
 
 constexpr int Max32 = std::numeric_limits<std::int32_t>::max();
 constexpr int Min32 = std::numeric_limits<std::int32_t>::min();
@@ -73,8 +74,18 @@ TEST(RedrawGraph, HugeLengthsAreWorkedOutIn64BitsAndClipped) {
   timetable.Categories = {Category("Os", Blue)};
   timetable.Directions = {Direction("Far", true, Max32, "10"), Direction("Back", true, Min32, "10"),
                           Direction("Near", false, 10, "10")};
-  timetable.Trains = {Train("1", "Far", "Back", "10:00", "10:30", "Os"),
-                      Train("2", "Near", "Near", "10:00", "10:30", "Os")};
+  timetable.Trains = {Train({.number = "1",
+                             .category = "Os",
+                             .from = "Far",
+                             .to = "Back",
+                             .arrival = "10:00",
+                             .departure = "10:30"}),
+                      Train({.number = "2",
+                             .category = "Os",
+                             .from = "Near",
+                             .to = "Near",
+                             .arrival = "10:00",
+                             .departure = "10:30"})};
   RecordingCanvas canvas;
   RedrawGraph(timetable, canvas);
 
@@ -101,7 +112,12 @@ TEST(RedrawGraph, HugeRunTimesAreClippedAlongTheTrueLine) {
   // Station x 240; ratio block/total of 2^31-1 puts the block point 4e11 pixels out.
   timetable.Directions = {Direction("A", true, 10, "1", std::to_string(Max32)),
                           Direction("B", false, 10, std::to_string(Max32), "none")};
-  timetable.Trains = {Train("1", "A", "B", "10:00", "10:30", "Os")};
+  timetable.Trains = {Train({.number = "1",
+                             .category = "Os",
+                             .from = "A",
+                             .to = "B",
+                             .arrival = "10:00",
+                             .departure = "10:30"})};
   RecordingCanvas canvas;
   RedrawGraph(timetable, canvas);
   ExpectCoordinatesNearThePicture(canvas);
@@ -136,7 +152,12 @@ TEST(RedrawGraph, NegativeLengthsAndRunTimesDoNotCrash) {
   timetable.Categories = {Category("Os", Blue)};
   timetable.Directions = {Direction("A", true, 30, std::to_string(Min32), "-3"),
                           Direction("N", false, -10, "-7", "none")};
-  timetable.Trains = {Train("1", "A", "N", "10:00", "10:30", "Os")};
+  timetable.Trains = {Train({.number = "1",
+                             .category = "Os",
+                             .from = "A",
+                             .to = "N",
+                             .arrival = "10:00",
+                             .departure = "10:30"})};
   timetable.Trains[0].Arrival = std::numeric_limits<float>::infinity();
   timetable.Trains[0].Departure = std::numeric_limits<float>::quiet_NaN();
   RecordingCanvas canvas;

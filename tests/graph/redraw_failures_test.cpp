@@ -4,15 +4,16 @@
 
 #include "graph/recording_canvas.h"
 #include "graph/redraw_graph.h"
-#include "graph_fixtures.h"
 #include "model/error.h"
+#include "support/recorded_printing.h"
+#include "support/records.h"
 
 namespace lumo {
 namespace {
 
-using testing::Category;
-using testing::Direction;
-using testing::Train;
+using test::Category;
+using test::Direction;
+using test::Train;
 
 constexpr TColor Green = 0x00FF00;
 constexpr TColor Blue = 0xFF0000;
@@ -40,9 +41,24 @@ TEST_P(FailingTrain, StopsTheRedrawThereKeepingWhatWasDrawn) {
   timetable.Categories = {Category("G", Green), Category("Os", Blue)};
   timetable.Directions = {Direction("A", true, 10, c.arrivalTotals, c.arrivalBlocks),
                           Direction("D", false, 10, c.departureTotals, c.departureBlocks)};
-  timetable.Trains = {Train("1", "A", "D", "08:00", "08:10", "G"),
-                      Train("2", "A", "D", "09:00", "09:10", "Os"),
-                      Train("3", "A", "D", "10:00", "10:10", "G")};
+  timetable.Trains = {Train({.number = "1",
+                             .category = "G",
+                             .from = "A",
+                             .to = "D",
+                             .arrival = "08:00",
+                             .departure = "08:10"}),
+                      Train({.number = "2",
+                             .category = "Os",
+                             .from = "A",
+                             .to = "D",
+                             .arrival = "09:00",
+                             .departure = "09:10"}),
+                      Train({.number = "3",
+                             .category = "G",
+                             .from = "A",
+                             .to = "D",
+                             .arrival = "10:00",
+                             .departure = "10:10"})};
   RecordingCanvas canvas;
   try {
     RedrawGraph(timetable, canvas);
@@ -89,13 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Invalid floating point operation", 0},
                       FailureCase{"DepartureTotalZeroAfterTheArrivalLeg", "10,5", "none", "10,0",
                                   "10,3", "Floating point division by zero", 1}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& test) { return std::string(test.param.name); });
 
 TEST(RedrawGraph, EmptyTotalRunTimesFailAtPositionZero) {
   Timetable timetable;
   timetable.Categories = {Category("G", Green)};
   timetable.Directions = {Direction("A", true, 10, "none")};
-  timetable.Trains = {Train("1", "A", "A", "08:00", "08:10", "G")};
+  timetable.Trains = {Train({.number = "1",
+                             .category = "G",
+                             .from = "A",
+                             .to = "A",
+                             .arrival = "08:00",
+                             .departure = "08:10"})};
   RecordingCanvas canvas;
   EXPECT_THROW(
       {
@@ -113,7 +134,12 @@ TEST(RedrawGraph, SidingLegsNeedNoNonZeroRunTime) {
   Timetable timetable;
   timetable.Categories = {Category("G", Green)};
   timetable.Directions = {Direction("A", true, 10, "0", "7")};
-  timetable.Trains = {Train("1", "A", "A", "08:00", "08:10", "G")};
+  timetable.Trains = {Train({.number = "1",
+                             .category = "G",
+                             .from = "A",
+                             .to = "A",
+                             .arrival = "08:00",
+                             .departure = "08:10"})};
   timetable.Trains[0].FromSiding = true;
   timetable.Trains[0].ToSiding = true;
   RecordingCanvas canvas;
@@ -130,7 +156,12 @@ TEST(RedrawGraph, NextRedrawAfterAFailureIsComplete) {
   Timetable timetable;
   timetable.Categories = {Category("G", Green)};
   timetable.Directions = {Direction("A", true, 10, "x")};
-  timetable.Trains = {Train("1", "A", "A", "08:00", "08:10", "G")};
+  timetable.Trains = {Train({.number = "1",
+                             .category = "G",
+                             .from = "A",
+                             .to = "A",
+                             .arrival = "08:00",
+                             .departure = "08:10"})};
   RecordingCanvas failed;
   EXPECT_THROW(RedrawGraph(timetable, failed), LumoError);
 

@@ -5,14 +5,15 @@
 #include <algorithm>
 
 #include "graph/recording_canvas.h"
-#include "graph_fixtures.h"
+#include "support/recorded_printing.h"
+#include "support/records.h"
 
 namespace lumo {
 namespace {
 
-using testing::Category;
-using testing::Direction;
-using testing::Train;
+using test::Category;
+using test::Direction;
+using test::Train;
 
 constexpr TColor Blue = 0xFF0000;  // red + 256 * green + 65536 * blue
 
@@ -72,7 +73,9 @@ TEST(RedrawGraph, OneLeftBandOfLengthTen) {
   const std::vector<RecordedLine> lines = canvas.Lines();
   ASSERT_EQ(lines.size(), 144u);
   for (int j = 1; j <= 143; ++j) {
-    EXPECT_EQ(lines[j - 1], Solid(40, 50 * j, 240, 50 * j, BlackColor, j % 6 == 0 ? 2 : 1)) << j;
+    EXPECT_EQ(lines[static_cast<std::size_t>(j - 1)],
+              Solid(40, 50 * j, 240, 50 * j, BlackColor, j % 6 == 0 ? 2 : 1))
+        << j;
   }
   EXPECT_EQ(lines[143], Solid(240, 0, 240, 7200));
 }
@@ -144,7 +147,12 @@ TEST(RedrawGraph, WithoutDirectionsThePictureBecomesBlankAtTheControlSize) {
 
     timetable.Directions = directions;
     timetable.Categories = {Category("Os", Blue)};
-    timetable.Trains = {Train("1", "N", "N", "10:00", "10:05", "Os")};
+    timetable.Trains = {Train({.number = "1",
+                               .category = "Os",
+                               .from = "N",
+                               .to = "N",
+                               .arrival = "10:00",
+                               .departure = "10:05"})};
     RedrawGraph(timetable, canvas);
     EXPECT_EQ(canvas.Log(),
               (std::vector<std::string>{"ClearPicture", "SetPenColor 0x000000", "EnsurePicture"}));
@@ -158,7 +166,12 @@ TEST(RedrawGraph, ArrivalWithBlockPointAndDottedFarStretch) {
   Timetable timetable;
   timetable.Categories = {Category("Os", Blue)};
   timetable.Directions = {Direction("L", true, 10, "10", "4")};
-  timetable.Trains = {Train("3101", "L", "nowhere", "10:00", "10:05", "Os")};
+  timetable.Trains = {Train({.number = "3101",
+                             .category = "Os",
+                             .from = "L",
+                             .to = "nowhere",
+                             .arrival = "10:00",
+                             .departure = "10:05"})};
   RecordingCanvas canvas;
   RedrawGraph(timetable, canvas);
 
@@ -191,7 +204,12 @@ TEST(RedrawGraph, BlockPointsBetweenPixelsAreRounded) {
     timetable.Categories = {Category("Os", Blue)};
     timetable.Directions = {
         Direction("L", true, c.distance, std::to_string(c.total), std::to_string(c.block))};
-    timetable.Trains = {Train("1", "L", "nowhere", "10:00", "10:05", "Os")};
+    timetable.Trains = {Train({.number = "1",
+                               .category = "Os",
+                               .from = "L",
+                               .to = "nowhere",
+                               .arrival = "10:00",
+                               .departure = "10:05"})};
     RecordingCanvas canvas;
     RedrawGraph(timetable, canvas);
     const int station = 40 + 20 * c.distance;
@@ -206,7 +224,12 @@ TEST(RedrawGraph, SidingArrivalGoesHalfWayOutAndHalfTheRunTimeBack) {
   Timetable timetable;
   timetable.Categories = {Category("Os", Blue)};
   timetable.Directions = {Direction("R", false, 10, "5", "2")};
-  timetable.Trains = {Train("7", "R", "nowhere", "10:00", "10:05", "Os")};
+  timetable.Trains = {Train({.number = "7",
+                             .category = "Os",
+                             .from = "R",
+                             .to = "nowhere",
+                             .arrival = "10:00",
+                             .departure = "10:05"})};
   timetable.Trains[0].FromSiding = true;
   RecordingCanvas canvas;
   RedrawGraph(timetable, canvas);
@@ -239,7 +262,12 @@ class TrainLegs : public ::testing::Test {
 };
 
 TEST_F(TrainLegs, DepartureRunsForwardInTimeAndCarriesItsLabel) {
-  TTrain train = Train("3101", "L", "R", "10:00", "10:30", "Os");
+  TTrain train = Train({.number = "3101",
+                        .category = "Os",
+                        .from = "L",
+                        .to = "R",
+                        .arrival = "10:00",
+                        .departure = "10:30"});
   EXPECT_EQ(Draw(train), (std::vector<RecordedLine>{
                              Solid(240, 3000, 160, 2980, Blue), Dotted(160, 2980, 40, 2950, Blue),
                              Solid(260, 3150, 460, 3190, Blue),  // block "none": all solid
@@ -255,7 +283,12 @@ TEST_F(TrainLegs, DepartureRunsForwardInTimeAndCarriesItsLabel) {
 }
 
 TEST_F(TrainLegs, DepartureCategoryChoosesRunTimesButNeverTheColour) {
-  TTrain train = Train("1", "R", "L", "10:00", "10:30", "Os");
+  TTrain train = Train({.number = "1",
+                        .category = "Os",
+                        .from = "R",
+                        .to = "L",
+                        .arrival = "10:00",
+                        .departure = "10:30"});
   train.DepCatAbbrev = "TK";  // position 1: total 20, block 20 on L
   EXPECT_EQ(Draw(train), (std::vector<RecordedLine>{
                              Solid(260, 3000, 460, 2960, Blue),
@@ -270,9 +303,26 @@ TEST_F(TrainLegs, DepartureCategoryChoosesRunTimesButNeverTheColour) {
 }
 
 TEST_F(TrainLegs, MissingDirectionOrCategory) {
-  EXPECT_TRUE(Draw(Train("1", "X", "R", "10:00", "10:30", "Os")).empty());
-  EXPECT_TRUE(Draw(Train("1", "L", "R", "10:00", "10:30", "os")).empty());
-  EXPECT_EQ(Draw(Train("1", "R", "X", "10:00", "10:30", "TK")),
+  EXPECT_TRUE(Draw(Train({.number = "1",
+                          .category = "Os",
+                          .from = "X",
+                          .to = "R",
+                          .arrival = "10:00",
+                          .departure = "10:30"}))
+                  .empty());
+  EXPECT_TRUE(Draw(Train({.number = "1",
+                          .category = "os",
+                          .from = "L",
+                          .to = "R",
+                          .arrival = "10:00",
+                          .departure = "10:30"}))
+                  .empty());
+  EXPECT_EQ(Draw(Train({.number = "1",
+                        .category = "TK",
+                        .from = "R",
+                        .to = "X",
+                        .arrival = "10:00",
+                        .departure = "10:30"})),
             (std::vector<RecordedLine>{Solid(260, 3000, 460, 2940, Red)}));
   EXPECT_EQ(canvas_.Texts().back().text, "1");
 }
@@ -280,12 +330,22 @@ TEST_F(TrainLegs, MissingDirectionOrCategory) {
 TEST_F(TrainLegs, LastDirectionAndCategoryOfAnAbbreviationWin) {
   timetable_.Directions.push_back(Direction("L", false, 5, "6,7,9", "none"));  // station x 480
   timetable_.Categories.push_back(Category("Os", Red));                        // position 2
-  EXPECT_EQ(Draw(Train("1", "L", "X", "10:00", "10:30", "Os")),
+  EXPECT_EQ(Draw(Train({.number = "1",
+                        .category = "Os",
+                        .from = "L",
+                        .to = "X",
+                        .arrival = "10:00",
+                        .departure = "10:30"})),
             (std::vector<RecordedLine>{Solid(480, 3000, 580, 2955, Red)}));
 }
 
 TEST_F(TrainLegs, LegsNearMidnightRunOffThePictureWithoutWrapping) {
-  const std::vector<RecordedLine> lines = Draw(Train("1", "R", "R", "00:05", "23:55", "TK"));
+  const std::vector<RecordedLine> lines = Draw(Train({.number = "1",
+                                                      .category = "TK",
+                                                      .from = "R",
+                                                      .to = "R",
+                                                      .arrival = "00:05",
+                                                      .departure = "23:55"}));
   EXPECT_EQ(lines, (std::vector<RecordedLine>{Solid(260, 25, 460, -35, Red),
                                               Solid(260, 7175, 460, 7235, Red)}));
 }

@@ -26,7 +26,7 @@ TEST(SplitText, TextsWithoutQuotesGiveThePiecesOfThePlainSplit) {
   for (int length = 0; length < 200; length += 7) {
     std::string text;
     for (int i = 0; i < length; ++i)
-      text += (i * 7919 % 5 == 0 || i % 11 == 0) ? ' ' : 'a' + i % 26;
+      text += (i * 7919 % 5 == 0 || i % 11 == 0) ? ' ' : static_cast<char>('a' + i % 26);
     texts.push_back(text);
     texts.push_back(text + " ");
     texts.push_back(" " + text);

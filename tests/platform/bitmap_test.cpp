@@ -7,10 +7,11 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
-#include "../graph/graph_fixtures.h"
 #include "graph/redraw_graph.h"
 #include "model/error.h"
 #include "platform/qimage_canvas.h"
+#include "support/recorded_printing.h"
+#include "support/records.h"
 
 namespace lumo {
 namespace {
@@ -24,10 +25,15 @@ std::uint32_t Field(const QByteArray& bytes, int offset, int size) {
 
 TEST(SaveBitmap, ThreeDirectionsOfLengthTenGiveAFull24BitUncompressedPicture) {
   Timetable timetable;
-  timetable.Categories = {testing::Category("Os", 0x3366CC)};
-  timetable.Directions = {testing::Direction("A", true, 10), testing::Direction("B", false, 10),
-                          testing::Direction("C", true, 10)};
-  timetable.Trains = {testing::Train("1", "A", "B", "10:00", "10:05", "Os")};
+  timetable.Categories = {test::Category("Os", 0x3366CC)};
+  timetable.Directions = {test::Direction("A", true, 10), test::Direction("B", false, 10),
+                          test::Direction("C", true, 10)};
+  timetable.Trains = {test::Train({.number = "1",
+                                   .category = "Os",
+                                   .from = "A",
+                                   .to = "B",
+                                   .arrival = "10:00",
+                                   .departure = "10:05"})};
   QImageCanvas canvas;
   RedrawGraph(timetable, canvas);
 

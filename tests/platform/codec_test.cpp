@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+
 namespace lumo {
 namespace {
 
@@ -14,6 +16,16 @@ TEST(Win1250, EveryDefinedByteRoundTrips) {
     const std::string one(1, byte);
     EXPECT_EQ(ToWin1250(FromWin1250(one)), one) << "byte " << b;
   }
+}
+
+TEST(Win1250, DecodesEveryByteAsQtsCodecDoes) {
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  QStringDecoder codec("windows-1250");
+  const QString expected = codec.decode(QByteArrayView(everyByte.data(), 256));
+  EXPECT_EQ(FromWin1250(everyByte), expected);
+  EXPECT_EQ(FromWin1250(everyByte.substr(128)), expected.mid(128));
+  EXPECT_EQ(FromWin1250(""), QString());
 }
 
 TEST(Win1250, PolishLettersHaveTheirCodes) {

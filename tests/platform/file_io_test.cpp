@@ -31,12 +31,17 @@ TEST_F(FileIo, WritesAndReplacesWholeFiles) {
   const std::string bytes("cat Os\r\n\0\xB3\r\n", 11);
   WriteFileAtomically(Path("a.rpr"), bytes);
   EXPECT_EQ(Slurp(Path("a.rpr")), bytes);
-  EXPECT_EQ(ReadWholeFile(Path("a.rpr")), bytes);
+  EXPECT_EQ(ReadWholeFile(Path("a.rpr")).View(), bytes);
   WriteFileAtomically(Path("a.rpr"), "x");
-  EXPECT_EQ(ReadWholeFile(Path("a.rpr")), "x");
+  EXPECT_EQ(ReadWholeFile(Path("a.rpr")).View(), "x");
   WriteFileAtomically(Path("a.rpr"), "");
-  EXPECT_EQ(ReadWholeFile(Path("a.rpr")), "");
+  EXPECT_EQ(ReadWholeFile(Path("a.rpr")).View(), "");
   EXPECT_EQ(Entries(), QStringList{"a.rpr"});
+  // Larger than a huge page and than one read.
+  std::string large(5 << 20, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i % 251);
+  WriteFileAtomically(Path("a.rpr"), large);
+  EXPECT_EQ(ReadWholeFile(Path("a.rpr")).View(), large);
 }
 
 TEST_F(FileIo, ReadFailuresNameTheFullPathAndTheReason) {

@@ -8,21 +8,22 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "../graph/graph_fixtures.h"
 #include "graph/redraw_graph.h"
+#include "platform/colour.h"
 #include "platform/graph_documents.h"
 #include "platform/graph_drawing.h"
 #include "platform/graph_file.h"
 #include "platform/graph_pages.h"
 #include "platform/qimage_canvas.h"
 #include "support/file_bytes.h"
+#include "support/records.h"
 
 namespace lumo {
 namespace {
 
-using testing::Category;
-using testing::Direction;
-using testing::Train;
+using test::Category;
+using test::Direction;
+using test::Train;
 
 constexpr TColor Red = 0x0000FF;
 constexpr TColor Blue = 0xFF0000;
@@ -45,8 +46,14 @@ Timetable DayOfTrains() {
     const auto clock = [](int m) {
       return std::to_string(m / 60) + ":" + (m % 60 < 10 ? "0" : "") + std::to_string(m % 60);
     };
-    TTrain train = Train(std::to_string(1000 + i), names[i % 3], names[(i + 1) % 3],
-                         clock(minutes).c_str(), clock(minutes + 7).c_str(), categories[i % 3]);
+    const std::string arrival = clock(minutes);
+    const std::string departure = clock(minutes + 7);
+    TTrain train = Train({.number = std::to_string(1000 + i),
+                          .category = categories[i % 3],
+                          .from = names[i % 3],
+                          .to = names[(i + 1) % 3],
+                          .arrival = arrival.c_str(),
+                          .departure = departure.c_str()});
     train.FromSiding = i % 5 == 0;
     train.ToSiding = i % 7 == 3;
     timetable.Trains.push_back(train);
@@ -104,8 +111,7 @@ bool LeansTowards(QRgb pixel, QRgb colour) {
 // a leg matched by a pixel of its colour at most legReach pixels away.
 void ExpectAgrees(const QImage& picture, const QImage& mask, const QRect& part,
                   const QImage& rendered, QPoint at, int legReach = 1) {
-  const QRgb legColours[] = {QImageCanvas::ToRgb(Red), QImageCanvas::ToRgb(Blue),
-                             QImageCanvas::ToRgb(Green)};
+  const QRgb legColours[] = {ToQRgb(Red), ToQRgb(Blue), ToQRgb(Green)};
   int differing = 0, legPixels = 0, legsMissed = 0;
   std::string firstDifference;
   for (int y = part.top(); y <= part.bottom(); ++y) {

@@ -7,18 +7,20 @@
 #include <climits>
 #include <cstdlib>
 
-#include "../graph/graph_fixtures.h"
 #include "graph/redraw_graph.h"
 #include "model/conversions.h"
 #include "model/error.h"
 #include "platform/codec.h"
+#include "platform/colour.h"
+#include "support/recorded_printing.h"
+#include "support/records.h"
 
 namespace lumo {
 namespace {
 
-using testing::Category;
-using testing::Direction;
-using testing::Train;
+using test::Category;
+using test::Direction;
+using test::Train;
 
 // The canvas's pixel rules carried out one pixel at a time, texts through plain QPainter calls.
 class ReferenceCanvas final : public Canvas {
@@ -36,13 +38,13 @@ class ReferenceCanvas final : public Canvas {
     image = QImage(137, 129, QImage::Format_RGB32);
     image.fill(Qt::white);
   }
-  void SetBrushColor(TColor color) override { brush_ = QImageCanvas::ToRgb(color); }
+  void SetBrushColor(TColor color) override { brush_ = ToQRgb(color); }
   void FillRect(int left, int top, int right, int bottom) override {
     for (int y = top; y < bottom; ++y) {
       for (int x = left; x < right; ++x) Put(x, y, brush_);
     }
   }
-  void SetPenColor(TColor color) override { pen_ = QImageCanvas::ToRgb(color); }
+  void SetPenColor(TColor color) override { pen_ = ToQRgb(color); }
   void SetPenWidth(int width) override { width_ = width; }
   void SetPenStyle(PenStyle style) override { style_ = style; }
   void MoveTo(int x, int y) override { current_ = {x, y}; }
@@ -129,15 +131,49 @@ Timetable AllLegKinds() {
                           Direction("Prawa", false, 7, "9,3,14", "none"),
                           Direction("Dalsza", false, 12, "12,8,30", "5,2,11"),
                           Direction("Wstecz", false, -2, "4,4,4", "none")};
-  timetable.Trains = {Train("3101", "Lewa", "Dalsza", "10:00", "10:07", "Os"),
-                      Train("IC_12", "Dalsza", "Lewa", "10:20", "10:21", "Ex"),
-                      Train("\xA3\xF3"
-                            "d\x9F",
-                            "Prawa", "Lewa", "11:00", "11:30", "TK"),
-                      Train("5", "Lewa", "Prawa", "00:03", "23:57", "Ex"),
-                      Train("6", "Zero", "Wstecz", "12:00", "12:10", "Os"),
-                      Train("7", "Wstecz", "Zero", "13:00", "13:10", "TK"),
-                      Train(std::string(300, '8'), "Lewa", "Lewa", "14:00", "14:10", "TK")};
+  timetable.Trains = {Train({.number = "3101",
+                             .category = "Os",
+                             .from = "Lewa",
+                             .to = "Dalsza",
+                             .arrival = "10:00",
+                             .departure = "10:07"}),
+                      Train({.number = "IC_12",
+                             .category = "Ex",
+                             .from = "Dalsza",
+                             .to = "Lewa",
+                             .arrival = "10:20",
+                             .departure = "10:21"}),
+                      Train({.number = "\xA3\xF3"
+                                       "d\x9F",
+                             .category = "TK",
+                             .from = "Prawa",
+                             .to = "Lewa",
+                             .arrival = "11:00",
+                             .departure = "11:30"}),
+                      Train({.number = "5",
+                             .category = "Ex",
+                             .from = "Lewa",
+                             .to = "Prawa",
+                             .arrival = "00:03",
+                             .departure = "23:57"}),
+                      Train({.number = "6",
+                             .category = "Os",
+                             .from = "Zero",
+                             .to = "Wstecz",
+                             .arrival = "12:00",
+                             .departure = "12:10"}),
+                      Train({.number = "7",
+                             .category = "TK",
+                             .from = "Wstecz",
+                             .to = "Zero",
+                             .arrival = "13:00",
+                             .departure = "13:10"}),
+                      Train({.number = std::string(300, '8'),
+                             .category = "TK",
+                             .from = "Lewa",
+                             .to = "Lewa",
+                             .arrival = "14:00",
+                             .departure = "14:10"})};
   timetable.Trains[1].DepNumber = "IC_13";
   timetable.Trains[2].FromSiding = true;
   timetable.Trains[2].ToSiding = true;
@@ -219,8 +255,12 @@ TEST(QImageCanvas, DrawsAGraphOfManyLabelsAsTheReference) {
   timetable.Directions = {Direction("A", true, 2, "10", "4"), Direction("B", false, 1, "6")};
   for (int i = 0; i < 16000; ++i) {
     const std::string time = FormatClock(static_cast<float>(i % 1440) / 1440.0f);
-    timetable.Trains.push_back(Train(std::to_string(100000 + i), i % 2 ? "A" : "B",
-                                     i % 3 ? "A" : "B", time.c_str(), time.c_str(), "Os"));
+    timetable.Trains.push_back(Train({.number = std::to_string(100000 + i),
+                                      .category = "Os",
+                                      .from = i % 2 ? "A" : "B",
+                                      .to = i % 3 ? "A" : "B",
+                                      .arrival = time.c_str(),
+                                      .departure = time.c_str()}));
   }
   ReferenceCanvas reference;
   RedrawGraph(timetable, reference);
@@ -262,7 +302,12 @@ class GraphPixels : public ::testing::Test {
   GraphPixels() {
     timetable_.Categories = {Category("Os", 0x0000FF)};
     timetable_.Directions = {Direction("A", true, 10, "10", "4")};
-    timetable_.Trains = {Train("3101", "A", "none", "10:00", "10:05", "Os")};
+    timetable_.Trains = {Train({.number = "3101",
+                                .category = "Os",
+                                .from = "A",
+                                .to = "none",
+                                .arrival = "10:00",
+                                .departure = "10:05"})};
     RedrawGraph(timetable_, canvas_);
   }
   QRgb At(int x, int y) const { return canvas_.Image().pixel(x, y); }

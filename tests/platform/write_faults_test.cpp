@@ -204,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          FaultCase{"FullDisk", Fault::FullDisk},
                                          FaultCase{"MissingFolder", Fault::MissingFolder},
                                          FaultCase{"TargetIsFolder", Fault::TargetIsFolder})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    [](const auto& test) {
+      return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
     });
 
 }  // namespace

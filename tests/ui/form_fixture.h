@@ -16,7 +16,8 @@
 
 namespace lumo {
 
-// The real main window, shown offscreen, with scripted dialogs.
+// The real main window, shown offscreen, with scripted dialogs. Controls are named as the window
+// names them ("Edit21", "Button13"); form1.h says at each what it holds.
 class FormTest : public ::testing::Test {
  public:
   void SetUp() override {

@@ -418,7 +418,7 @@ TEST_F(PanelTest, KindOutsideTheListShowsNoSelectionAndIsStoredAsNone) {
     EXPECT_EQ(form_->ComboBox1->currentIndex(), -1);
     EXPECT_EQ(form_->ComboBox1->currentText(), "");
     Click("Button2");
-    EXPECT_EQ(form_->Lists().Categories[row].Kind, -1);
+    EXPECT_EQ(form_->Lists().Categories[static_cast<std::size_t>(row)].Kind, -1);
   }
 
   // A loaded time with seconds comes back as the minute shown.
@@ -489,7 +489,9 @@ TEST_F(PanelTest, AFailedRedrawKeepsTheChangeAndShowsWhatWasDrawn) {
 // A long mixed use of all three panels, with some bad input: the list boxes stay in step.
 TEST_F(PanelTest, ListBoxesStayInStepThroughAMixedSequence) {
   std::mt19937 random(12345);
-  const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
+  const auto pick = [&random](int n) {
+    return static_cast<int>(random() % static_cast<unsigned>(n));
+  };
   const char* lists[] = {"ListBox1", "ListBox2", "ListBox3"};
   const char* keyEdits[] = {"Edit1", "Edit6", "Edit21"};
   const char* buttons[3][4] = {{"Button1", "Button2", "Button3", "Button4"},

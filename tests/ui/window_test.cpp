@@ -103,11 +103,13 @@ TEST_F(WindowTest, ColourSwatchStartsBlackInABlackFrame) {
   }
 }
 
-// Captions and initial contents of the controls, and the spots whose place and size are given.
+// Captions, labels and initial contents of the controls, and the spots whose place and size are
+// given.
 struct ControlCase {
   const char* name;
   const char* className;
-  QString text;  // caption of a button, group box or label; content of an edit field
+  QString text;        // caption of a button, group box or label; content of an edit field
+  QString label = {};  // the label standing before an edit field, found through its buddy
   QRect geometry = {};
 };
 
@@ -125,12 +127,19 @@ QString CaptionOf(QWidget* widget) {
   return {};
 }
 
-TEST_P(WindowControlTest, HasItsNameCaptionAndInitialContent) {
+TEST_P(WindowControlTest, HasItsNameCaptionLabelAndInitialContent) {
   const ControlCase& c = GetParam();
   QWidget* widget = Find<QWidget>(c.name);
   ASSERT_NE(widget, nullptr);
   EXPECT_TRUE(widget->inherits(c.className)) << widget->metaObject()->className();
   EXPECT_EQ(CaptionOf(widget), c.text);
+  if (!c.label.isEmpty()) {
+    QString label;
+    for (QLabel* candidate : form_->findChildren<QLabel*>()) {
+      if (candidate->buddy() == widget) label = candidate->text();
+    }
+    EXPECT_EQ(label, c.label);
+  }
   if (c.geometry.isValid()) {
     EXPECT_EQ(widget->geometry(), c.geometry);
   }
@@ -141,93 +150,71 @@ const QString Empty;
 INSTANTIATE_TEST_SUITE_P(
     Controls, WindowControlTest,
     ::testing::Values(
-        ControlCase{"GroupBox1", "QGroupBox", "Kategorie pociągów", {8, 8, 177, 273}},
-        ControlCase{"GroupBox2", "QGroupBox", "Kierunki", {192, 8, 177, 273}},
-        ControlCase{"GroupBox3", "QGroupBox", "Pociągi", {8, 288, 361, 377}},
+        ControlCase{"GroupBox1", "QGroupBox", "Kategorie pociągów", Empty, {8, 8, 177, 273}},
+        ControlCase{"GroupBox2", "QGroupBox", "Kierunki", Empty, {192, 8, 177, 273}},
+        ControlCase{"GroupBox3", "QGroupBox", "Pociągi", Empty, {8, 288, 361, 377}},
         ControlCase{"Label13", "QLabel", "WYKRES RUCHU"},
-        ControlCase{"ListBox1", "QListWidget", Empty, {8, 17, 161, 89}},
-        ControlCase{"ListBox2", "QListWidget", Empty, {8, 17, 161, 89}},
-        ControlCase{"ListBox3", "QListWidget", Empty, {8, 17, 345, 121}},
-        ControlCase{"Edit1", "QLineEdit", Empty}, ControlCase{"Edit2", "QLineEdit", "10"},
-        ControlCase{"Edit3", "QLineEdit", "none"}, ControlCase{"Edit4", "QLineEdit", "100"},
-        ControlCase{"Edit5", "QLineEdit", "60"}, ControlCase{"Edit6", "QLineEdit", Empty},
-        ControlCase{"Edit7", "QLineEdit", Empty}, ControlCase{"Edit8", "QLineEdit", Empty},
-        ControlCase{"Edit9", "QLineEdit", Empty}, ControlCase{"Edit10", "QLineEdit", Empty},
-        ControlCase{"Edit11", "QLineEdit", Empty}, ControlCase{"Edit12", "QLineEdit", Empty},
-        ControlCase{"Edit13", "QLineEdit", Empty}, ControlCase{"Edit14", "QLineEdit", "1-7"},
-        ControlCase{"Edit15", "QLineEdit", "hh:mm"}, ControlCase{"Edit16", "QLineEdit", "hh:mm"},
-        ControlCase{"Edit17", "QLineEdit", "0"}, ControlCase{"Edit18", "QLineEdit", "0"},
-        ControlCase{"Edit19", "QLineEdit", Empty}, ControlCase{"Edit20", "QLineEdit", Empty},
-        ControlCase{"Edit21", "QLineEdit", Empty}, ControlCase{"Edit22", "QLineEdit", "_"},
-        ControlCase{"Edit23", "QLineEdit", Empty}, ControlCase{"Edit24", "QLineEdit", Empty},
-        ControlCase{"Edit25", "QLineEdit", Empty}, ControlCase{"Edit26", "QLineEdit", Empty},
-        ControlCase{"Edit27", "QLineEdit", Empty}, ControlCase{"Edit28", "QLineEdit", Empty},
-        ControlCase{"Edit29", "QLineEdit", Empty},
-        ControlCase{"Image1", "lumo::ColourSwatch", Empty, {88, 214, 57, 17}},
-        ControlCase{"Image2", "lumo::PictureView", Empty, {0, 0, 137, 129}},
+        ControlCase{"ListBox1", "QListWidget", Empty, Empty, {8, 17, 161, 89}},
+        ControlCase{"ListBox2", "QListWidget", Empty, Empty, {8, 17, 161, 89}},
+        ControlCase{"ListBox3", "QListWidget", Empty, Empty, {8, 17, 345, 121}},
+        ControlCase{"Edit1", "QLineEdit", Empty, "skrót:"},
+        ControlCase{"Edit2", "QLineEdit", "10", "pr.opóźn.:"},
+        ControlCase{"Edit3", "QLineEdit", "none", "numery przystanków:"},
+        ControlCase{"Edit4", "QLineEdit", "100", "pr.przyj.:"},
+        ControlCase{"Edit5", "QLineEdit", "60", "maks. op.:"},
+        ControlCase{"Edit6", "QLineEdit", Empty, "skrót:"},
+        ControlCase{"Edit7", "QLineEdit", Empty, "tory:"},
+        ControlCase{"Edit8", "QLineEdit", Empty, "całkow.:"},
+        ControlCase{"Edit9", "QLineEdit", Empty, "najbliższ. odstępu:"},
+        ControlCase{"Edit10", "QLineEdit", Empty, "odl.:"},
+        ControlCase{"Edit11", "QLineEdit", Empty, "sem. wyj.:"},
+        ControlCase{"Edit12", "QLineEdit", Empty, "skąd:"},
+        ControlCase{"Edit13", "QLineEdit", Empty, "do*:"},
+        ControlCase{"Edit14", "QLineEdit", "1-7", "dni:"},
+        ControlCase{"Edit15", "QLineEdit", "hh:mm", "prz.:"},
+        ControlCase{"Edit16", "QLineEdit", "hh:mm", "odj.*:"},
+        ControlCase{"Edit17", "QLineEdit", "0", "numer poprz. z obiegu*:"},
+        ControlCase{"Edit18", "QLineEdit", "0", "odstęp czasowy*:"},
+        ControlCase{"Edit19", "QLineEdit", Empty, "skrót kat.:"},
+        ControlCase{"Edit20", "QLineEdit", Empty, "rodzaj:"},
+        ControlCase{"Edit21", "QLineEdit", Empty, "numer:"},
+        ControlCase{"Edit22", "QLineEdit", "_", "tor*:"},
+        ControlCase{"Edit23", "QLineEdit", Empty, "relacja:"},
+        ControlCase{"Edit24", "QLineEdit", Empty, "skrót kat*.:"},
+        ControlCase{"Edit25", "QLineEdit", Empty, "rodzaj*:"},
+        ControlCase{"Edit26", "QLineEdit", Empty, "numer*:"},
+        ControlCase{"Edit27", "QLineEdit", Empty, "tor*:"},
+        ControlCase{"Edit28", "QLineEdit", Empty, "relacja*:"},
+        ControlCase{"Edit29", "QLineEdit", Empty, "zestawienie:"},
+        ControlCase{"Image1", "lumo::ColourSwatch", Empty, Empty, {88, 214, 57, 17}},
+        ControlCase{"Image2", "lumo::PictureView", Empty, Empty, {0, 0, 137, 129}},
         ControlCase{"ScrollBox1", "QScrollArea", Empty},
         ControlCase{"RadioButton1", "QRadioButton", "z lewej"},
         ControlCase{"RadioButton2", "QRadioButton", "z prawej"},
         ControlCase{"CheckBox1", "QCheckBox", "kończy\nbieg"},
         ControlCase{"CheckBox2", "QCheckBox", "z boczn."},
         ControlCase{"CheckBox3", "QCheckBox", "do boczn."},
-        ControlCase{"CheckBox4", "QCheckBox", Empty, {271, 349, 17, 17}},
-        ControlCase{"Button1", "QPushButton", "Dodaj", {5, 244, 41, 25}},
-        ControlCase{"Button2", "QPushButton", "Zmień", {47, 244, 41, 25}},
-        ControlCase{"Button3", "QPushButton", "Pokaż", {89, 244, 41, 25}},
-        ControlCase{"Button4", "QPushButton", "Usuń", {131, 244, 41, 25}},
-        ControlCase{"Button5", "QPushButton", "Dodaj", {5, 244, 41, 25}},
-        ControlCase{"Button6", "QPushButton", "Zmień", {47, 244, 41, 25}},
-        ControlCase{"Button7", "QPushButton", "Pokaż", {89, 244, 41, 25}},
-        ControlCase{"Button8", "QPushButton", "Usuń", {131, 244, 41, 25}},
-        ControlCase{"Button9", "QPushButton", "Dodaj", {6, 345, 65, 25}},
-        ControlCase{"Button10", "QPushButton", "Zmień", {71, 345, 65, 25}},
-        ControlCase{"Button11", "QPushButton", "Pokaż", {136, 345, 65, 25}},
-        ControlCase{"Button12", "QPushButton", "Usuń", {201, 345, 65, 25}},
-        ControlCase{"Button17", "QPushButton", "Usuń wsz.", {290, 345, 65, 25}},
+        ControlCase{"CheckBox4", "QCheckBox", Empty, Empty, {271, 349, 17, 17}},
+        ControlCase{"Button1", "QPushButton", "Dodaj", Empty, {5, 244, 41, 25}},
+        ControlCase{"Button2", "QPushButton", "Zmień", Empty, {47, 244, 41, 25}},
+        ControlCase{"Button3", "QPushButton", "Pokaż", Empty, {89, 244, 41, 25}},
+        ControlCase{"Button4", "QPushButton", "Usuń", Empty, {131, 244, 41, 25}},
+        ControlCase{"Button5", "QPushButton", "Dodaj", Empty, {5, 244, 41, 25}},
+        ControlCase{"Button6", "QPushButton", "Zmień", Empty, {47, 244, 41, 25}},
+        ControlCase{"Button7", "QPushButton", "Pokaż", Empty, {89, 244, 41, 25}},
+        ControlCase{"Button8", "QPushButton", "Usuń", Empty, {131, 244, 41, 25}},
+        ControlCase{"Button9", "QPushButton", "Dodaj", Empty, {6, 345, 65, 25}},
+        ControlCase{"Button10", "QPushButton", "Zmień", Empty, {71, 345, 65, 25}},
+        ControlCase{"Button11", "QPushButton", "Pokaż", Empty, {136, 345, 65, 25}},
+        ControlCase{"Button12", "QPushButton", "Usuń", Empty, {201, 345, 65, 25}},
+        ControlCase{"Button17", "QPushButton", "Usuń wsz.", Empty, {290, 345, 65, 25}},
         ControlCase{"Button13", "QPushButton", "Wczytaj rozkład"},
         ControlCase{"Button14", "QPushButton", "Zapisz rozkład"},
         ControlCase{"Button15", "QPushButton", "Eksport do sym."},
         ControlCase{"Button16", "QPushButton", "Zapisz wykres"}));
 
-// The label standing before each edit field, found through its buddy.
-TEST_F(WindowTest, EditFieldsCarryTheirLabels) {
-  const QList<QPair<const char*, QString>> captions = {{"Edit1", "skrót:"},
-                                                       {"Edit3", "numery przystanków:"},
-                                                       {"Edit4", "pr.przyj.:"},
-                                                       {"Edit2", "pr.opóźn.:"},
-                                                       {"Edit5", "maks. op.:"},
-                                                       {"Edit6", "skrót:"},
-                                                       {"Edit7", "tory:"},
-                                                       {"Edit8", "całkow.:"},
-                                                       {"Edit9", "najbliższ. odstępu:"},
-                                                       {"Edit10", "odl.:"},
-                                                       {"Edit11", "sem. wyj.:"},
-                                                       {"Edit12", "skąd:"},
-                                                       {"Edit13", "do*:"},
-                                                       {"Edit14", "dni:"},
-                                                       {"Edit15", "prz.:"},
-                                                       {"Edit16", "odj.*:"},
-                                                       {"Edit17", "numer poprz. z obiegu*:"},
-                                                       {"Edit18", "odstęp czasowy*:"},
-                                                       {"Edit19", "skrót kat.:"},
-                                                       {"Edit20", "rodzaj:"},
-                                                       {"Edit21", "numer:"},
-                                                       {"Edit22", "tor*:"},
-                                                       {"Edit23", "relacja:"},
-                                                       {"Edit24", "skrót kat*.:"},
-                                                       {"Edit25", "rodzaj*:"},
-                                                       {"Edit26", "numer*:"},
-                                                       {"Edit27", "tor*:"},
-                                                       {"Edit28", "relacja*:"},
-                                                       {"Edit29", "zestawienie:"}};
-  QMap<QWidget*, QString> labelOf;
-  for (QLabel* label : form_->findChildren<QLabel*>()) {
-    if (label->buddy() != nullptr) labelOf[label->buddy()] = label->text();
-  }
-  for (const auto& [name, caption] : captions) {
-    EXPECT_EQ(labelOf.value(Find<QWidget>(name)), caption) << name;
-  }
+// Labels that stand in the panels without an edit field of their own.
+TEST_F(WindowTest, PanelsCarryTheirHeadings) {
   const QStringList headings = {"czasy przejazdu:", "kolor w rozkł.:", "(skróty nazw kierunków)",
                                 "(przyjazd/przejazd)", "(dla kończących bieg - odjazd jako:)"};
   QStringList texts;
@@ -240,7 +227,9 @@ TEST_F(WindowTest, ChoicesStartAsDesigned) {
   QComboBox* kinds = form_->ComboBox1;
   EXPECT_FALSE(kinds->isEditable());
   ASSERT_EQ(kinds->count(), 7);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(kinds->itemText(i), FromWin1250(KindNames[i]));
+  for (std::size_t i = 0; i < KindNames.size(); ++i) {
+    EXPECT_EQ(kinds->itemText(static_cast<int>(i)), FromWin1250(KindNames[i]));
+  }
   EXPECT_EQ(kinds->currentIndex(), 4);
   EXPECT_EQ(kinds->currentText(), "osobowy");
   EXPECT_TRUE(form_->RadioButton1->isChecked());

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QColor>
+#include <QRgb>
 
 #include "model/records.h"
 
 namespace lumo {
 
 // A colour value is red + 256 * green + 65536 * blue.
+inline QRgb ToQRgb(TColor colour) {
+  return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
 inline QColor ToQColor(TColor colour) {
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  return QColor::fromRgb(ToQRgb(colour));
 }
 
 inline TColor FromQColor(const QColor& colour) {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "graph/pixel_lines.h"
+#include "raster/pixel_lines.h"
 
 namespace lumo {
 

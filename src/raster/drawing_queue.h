@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "graph/pixel_lines.h"
-#include "graph/text_ink_cache.h"
+#include "raster/pixel_lines.h"
+#include "raster/text_ink_cache.h"
 
 namespace lumo {
 

@@ -1,4 +1,4 @@
-#include "graph/drawing_queue.h"
+#include "raster/drawing_queue.h"
 
 #include <algorithm>
 #include <bit>
@@ -84,9 +84,11 @@ void DrawingQueue::Line(int x0, int y0, int x1, int y1, const LinePen& pen) {
 void DrawingQueue::Ink(int x, int y, const TextInk& ink, std::uint32_t color) {
   if (ink.rows == 0) return;
   Operation text{.kind = Kind::Ink, .color = color, .a = x, .b = y, .ink = &ink};
-  text.top = static_cast<int>(std::max<std::int64_t>(std::int64_t{y} + ink.top, 0));
+  // Clamped at both ends: far beyond the picture, the rows would not fit an int.
+  text.top =
+      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{y} + ink.top, 0, picture_.height));
   text.bottom = static_cast<int>(
-      std::min<std::int64_t>(std::int64_t{y} + ink.top + ink.rows, picture_.height));
+      std::clamp<std::int64_t>(std::int64_t{y} + ink.top + ink.rows, 0, picture_.height));
   Add(text);
 }
 
@@ -204,9 +206,9 @@ void DrawingQueue::Draw() {
   if (operations_.empty()) return;
   const std::int64_t rowBytes = std::max<std::int64_t>(picture_.stride, 1) * 4;
   // A power of two, so that finding an operation's bands is a shift.
-  const int bandShift =
-      std::bit_width(static_cast<std::uint64_t>(std::max<std::int64_t>(1, BandBytes / rowBytes))) -
-      1;
+  const int bandShift = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(
+                            std::max<std::int64_t>(1, BandBytes / rowBytes)))) -
+                        1;
   const int bandRows = 1 << bandShift;
   const int bands = (picture_.height + bandRows - 1) / bandRows;
 

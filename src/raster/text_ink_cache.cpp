@@ -1,4 +1,4 @@
-#include "graph/text_ink_cache.h"
+#include "raster/text_ink_cache.h"
 
 #include <algorithm>
 #include <bit>
@@ -42,18 +42,19 @@ void DrawInk(const PixelRows& picture, std::int64_t x, std::int64_t y, const Tex
   const int wordsARow = ink.WordsARow();
   const std::int64_t left = x + ink.left;
   const bool allColumns = left >= 0 && left + ink.columns <= picture.width;
-  const int firstRow = static_cast<int>(std::max<std::int64_t>(0, -(y + ink.top)));
+  const int firstRow = static_cast<int>(std::clamp<std::int64_t>(-(y + ink.top), 0, ink.rows));
   const int endRow =
       static_cast<int>(std::clamp<std::int64_t>(picture.height - (y + ink.top), 0, ink.rows));
   for (int row = firstRow; row < endRow; ++row) {
-    std::uint32_t* const line = picture.pixels + (y + ink.top + row) * picture.stride + left;
+    // An index, not a pointer: left may lie before the row's first pixel.
+    const std::int64_t rowStart = (y + ink.top + row) * picture.stride + left;
     const std::uint64_t* const bits =
         ink.bits.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(wordsARow);
     for (int w = 0; w < wordsARow; ++w) {
       for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
         const std::int64_t column = 64 * w + std::countr_zero(word);
         if (allColumns || (left + column >= 0 && left + column < picture.width)) {
-          line[column] = color;
+          picture.pixels[rowStart + column] = color;
         }
       }
     }

@@ -1,14 +1,14 @@
-#include "graph/pixel_lines.h"
+#include "raster/pixel_lines.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 
+#include "raster/exact_ratio.h"
+
 namespace lumo {
 
 namespace {
-
-__extension__ using Wide = __int128;
 
 constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
 
@@ -22,10 +22,12 @@ std::int64_t FirstStepAcross(std::int64_t k, std::int64_t minor, std::int64_t ma
     const std::int64_t per = 2 * minor;
     return (major * (2 * k - 1) + per - 1) / per;
   }
-  const Wide needed = Wide{major} * (2 * Wide{k} - 1);
-  const Wide per = 2 * Wide{minor};
-  const Wide step = (needed + per - 1) / per;
-  return step > Never ? Never : static_cast<std::int64_t>(step);
+  const std::uint64_t per = 2 * static_cast<std::uint64_t>(minor);
+  const ProductQuotient step = DivideProduct(static_cast<std::uint64_t>(major),
+                                             2 * static_cast<std::uint64_t>(k) - 1, per - 1, per);
+  return !step.fits || step.quotient > static_cast<std::uint64_t>(Never)
+             ? Never
+             : static_cast<std::int64_t>(step.quotient);
 }
 
 }  // namespace
@@ -70,6 +72,8 @@ void DrawLinePixels(const PixelRows& picture, std::int64_t x0, std::int64_t y0, 
   first = std::max(first, FirstStepAcross(acrossLow, minor, major));
   const std::int64_t beyond = FirstStepAcross(acrossHigh + 1, minor, major);
   if (beyond != Never) last = std::min(last, beyond - 1);
+  // Before rounding up to a dot: first may be Never, a line that stays beyond the picture.
+  if (first > last) return;
   if (pen.dotted) first = (first + 2) / 3 * 3;
   if (first > last) return;
 
@@ -94,9 +98,12 @@ void DrawLinePixels(const PixelRows& picture, std::int64_t x0, std::int64_t y0, 
     q = start / (2 * major);
     rest = start % (2 * major);
   } else {
-    const Wide start = 2 * Wide{first} * minor + major;
-    q = static_cast<std::int64_t>(start / (2 * Wide{major}));
-    rest = static_cast<std::int64_t>(start % (2 * Wide{major}));
+    // Far from the picture's origin: 2 * first * minor needs more than 64 bits.
+    const ProductQuotient step =
+        DivideProduct(2 * static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(minor),
+                      static_cast<std::uint64_t>(major), 2 * static_cast<std::uint64_t>(major));
+    q = static_cast<std::int64_t>(step.quotient);
+    rest = static_cast<std::int64_t>(step.remainder);
   }
   const std::int64_t stepsEach = pen.dotted ? 3 : 1;
   const std::int64_t restEach = 2 * minor * stepsEach;

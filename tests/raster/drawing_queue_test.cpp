@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "raster/drawing_queue.h"
+
+namespace lumo {
+namespace {
+
+struct FarInk {
+  const char* name;
+  int y;
+  int inkTop;
+};
+
+// Text ink far beyond the picture, where the rows it covers lie beyond the ends of int, leaves
+// every word as it was.
+class QueuedInkFarOutside : public ::testing::TestWithParam<FarInk> {};
+
+TEST_P(QueuedInkFarOutside, LeavesThePictureAlone) {
+  constexpr int Width = 8, Height = 6;
+  constexpr std::uint32_t Blank = 0x5A5A5A5Au;
+  std::vector<std::uint32_t> words(Width * Height, Blank);
+  const TextInk ink{.left = 0,
+                    .top = GetParam().inkTop,
+                    .columns = 3,
+                    .rows = 4,
+                    .bits = std::vector<std::uint64_t>(4, 0b111)};
+  DrawingQueue queue;
+  queue.Start({words.data(), Width, Width, Height});
+  queue.Ink(0, GetParam().y, ink, 1);
+  queue.Draw();
+  EXPECT_EQ(words, std::vector<std::uint32_t>(Width * Height, Blank));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QueuedInkFarOutside,
+                         ::testing::Values(FarInk{"Above", INT_MIN, -8},
+                                           FarInk{"Below", INT_MAX, 8}),
+                         [](const ::testing::TestParamInfo<FarInk>& test) {
+                           return std::string(test.param.name);
+                         });
+
+// A picture of the graph's width is drawn in bands of 32 rows; a dotted line on the last row of a
+// band also lies, for the next band, wholly above it.
+TEST(DrawingQueue, DottedLineOnTheLastRowOfABandIsDrawnAsItself) {
+  constexpr int Width = 2240, Height = 64;
+  std::vector<std::uint32_t> queued(Width * Height, 0), direct(Width * Height, 0);
+  const LinePen dotted{.color = 1, .width = 1, .dotted = true};
+  DrawingQueue queue;
+  queue.Start({queued.data(), Width, Width, Height});
+  queue.Line(10, 31, 400, 31, dotted);
+  queue.Draw();
+  DrawLinePixels({direct.data(), Width, Width, Height}, 10, 31, 400, 31, dotted);
+  EXPECT_EQ(queued, direct);
+  EXPECT_EQ(std::count(direct.begin(), direct.end(), 1u), 130);
+}
+
+}  // namespace
+}  // namespace lumo
