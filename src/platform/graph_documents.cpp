@@ -22,8 +22,7 @@ std::string Bytes(const QBuffer& buffer) {
 void PaintHeader(QPainter& painter, const GraphPage& page, qreal pageWidth) {
   using namespace graph_paper;
   QFont font = QImageCanvas::GraphFont();
-  font.setPixelSize(11);  // points on the PDF page
-  font.setBold(true);
+  font.setPixelSize(12);  // points on the PDF page
   painter.setFont(font);
   painter.setPen(Qt::black);
   const QRectF line(MarginPoints, MarginPoints, pageWidth - 2 * MarginPoints, HeaderPoints);
