@@ -22,7 +22,6 @@ namespace lumo {
 namespace {
 
 constexpr QSize DesignedClientSize(696, 673);
-constexpr QSize GraphControlSize(PictureControlWidth, PictureControlHeight);
 // The graph area keeps this much of the client area free to its right and below it.
 constexpr int GraphRightMargin = 383;
 constexpr int GraphBottomMargin = 96;
@@ -30,7 +29,7 @@ constexpr int GraphBottomMargin = 96;
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(std::move(dialogs)), canvas_(GraphControlSize) {
+    : QWidget(parent), dialogs_(std::move(dialogs)), canvas_(BlankPictureSize) {
   if (!dialogs_) dialogs_ = std::make_unique<QtDialogs>(this);
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Lumo " LUMO_VERSION "v"));

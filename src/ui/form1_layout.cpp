@@ -199,7 +199,7 @@ void TForm1::CreateGraphArea() {
   ScrollBox1->setFocusPolicy(Qt::StrongFocus);
   ScrollBox1->horizontalScrollBar()->setTracking(true);
   ScrollBox1->verticalScrollBar()->setTracking(true);
-  Image2 = new PictureView(canvas_, QSize(PictureControlWidth, PictureControlHeight));
+  Image2 = new PictureView(canvas_, BlankPictureSize);
   Image2->setObjectName(QStringLiteral("Image2"));
   ScrollBox1->setWidget(Image2);
   Button13 = AddButton(this, "Button13", QStringLiteral("Wczytaj rozkład"), 376, 616, 97);
