@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <new>
 #include <vector>
@@ -23,8 +22,6 @@ constexpr QRgb BlackPixel = 0xFF000000;
 constexpr std::size_t LongestCachedText = 256;
 // Enough for the labels of several thousand trains: a label's ink takes about a hundred bytes.
 constexpr std::size_t InkCacheBytes = 2 * 1024 * 1024;
-// Room around a text's box for glyphs that reach beyond it.
-constexpr int InkPadding = 16;
 
 // A picture on a buffer of its own (see LargeBuffer), freed with the last image that shares it.
 // Null when there is not enough memory.
@@ -51,6 +48,8 @@ QImageCanvas::QImageCanvas(QSize controlSize)
       font_(GraphFont()),
       metrics_(font_),
       inks_(InkCacheBytes),
+      scratch_(font_, metrics_.ascent(), metrics_.height()),
+      glyphInks_(font_),
       brush_(WhitePixel),
       pen_(BlackPixel) {
   fontAscent_ = metrics_.ascent();
@@ -80,7 +79,7 @@ bool QImageCanvas::BeginDrawing() {
 void QImageCanvas::EndDrawing() {
   queue_.Draw();
   pixels_ = nullptr;
-  inkPainter_.reset();
+  scratch_.Finish();
 }
 
 PixelRows QImageCanvas::Pixels() const {
@@ -145,76 +144,19 @@ void QImageCanvas::LineTo(int x, int y) {
               {.color = pen_, .width = penWidth_, .dotted = penStyle_ == PenStyle::Dot});
 }
 
-// Draws the text once in black on white and keeps the pixels that are not white as a mask.
-TextInk QImageCanvas::RenderInk(const QString& text, int width) {
-  TextInk ink;
-  ink.width = width;
-  const int columns = width + 2 * InkPadding;
-  const int rows = fontHeight_ + 2 * InkPadding;
-  if (scratch_.width() < columns || scratch_.height() < rows) {
-    inkPainter_.reset();  // it paints on the old buffer
-    scratch_ = QImage(std::max(columns, scratch_.width()), std::max(rows, scratch_.height()),
-                      QImage::Format_RGB32);
-    if (scratch_.isNull()) throw LumoError("Not enough memory for a picture");
-    // White from here on: each text's ink is whitened again once it is taken.
-    scratch_.fill(WhitePixel);
-  }
-  // One painter for all the texts of a redraw: starting one costs more than drawing a label.
-  if (!inkPainter_) {
-    inkPainter_ = std::make_unique<QPainter>(&scratch_);
-    inkPainter_->setRenderHint(QPainter::Antialiasing, false);
-    inkPainter_->setFont(font_);
-    inkPainter_->setPen(QColor(BlackPixel));
-  }
-  // Only what is looked at below is drawn, so that nothing outside it is left to whiten.
-  inkPainter_->setClipRect(0, 0, columns, rows);
-  inkPainter_->drawText(InkPadding, InkPadding + fontAscent_, text);
-  int left = columns, right = -1, top = rows, bottom = -1;
-  const std::vector<QRgb> whiteRow(static_cast<std::size_t>(columns), WhitePixel);
-  for (int y = 0; y < rows; ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
-    // Most rows of the padding hold no ink: one fast comparison passes them over.
-    if (std::memcmp(row, whiteRow.data(), whiteRow.size() * sizeof(QRgb)) == 0) continue;
-    for (int x = 0; x < columns; ++x) {
-      if (row[x] == WhitePixel) continue;
-      if (row[x] != BlackPixel) ink.plain = false;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  if (ink.plain && right >= 0) {
-    ink.left = left - InkPadding;
-    ink.top = top - InkPadding;
-    ink.columns = right - left + 1;
-    ink.rows = bottom - top + 1;
-    const auto wordsARow = static_cast<std::size_t>(ink.WordsARow());
-    ink.bits.assign(wordsARow * static_cast<std::size_t>(ink.rows), 0);
-    for (int y = 0; y < ink.rows; ++y) {
-      const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(top + y)) + left;
-      std::uint64_t* bits = ink.bits.data() + static_cast<std::size_t>(y) * wordsARow;
-      for (int x = 0; x < ink.columns; ++x) {
-        if (row[x] == BlackPixel) bits[x / 64] |= std::uint64_t{1} << (x % 64);
-      }
-    }
-  }
-  for (int y = top; y <= bottom; ++y) {
-    std::fill_n(reinterpret_cast<QRgb*>(scratch_.scanLine(y)) + left, right - left + 1, WhitePixel);
-  }
-  return ink;
-}
-
 const TextInk& QImageCanvas::InkFor(std::string_view text) {
   // A label is measured, then drawn: the second time it is the last text asked for.
   if (lastInk_ != nullptr && text == lastText_) return *lastInk_;
   const TextInk* ink = inks_.Find(text);
   if (ink == nullptr) {
-    const QString decoded = FromWin1250(text);
-    TextInk made = RenderInk(decoded, metrics_.horizontalAdvance(decoded));
+    std::optional<TextInk> made = glyphInks_.Compose(text, scratch_);
+    if (!made) {
+      const QString decoded = FromWin1250(text);
+      made = scratch_.DrawText(decoded, metrics_.horizontalAdvance(decoded));
+    }
     // Queued texts point into the cache.
-    if (inks_.AddForgets(text, made)) queue_.Draw();
-    ink = &inks_.Add(text, std::move(made));
+    if (inks_.AddForgets(text, *made)) queue_.Draw();
+    ink = &inks_.Add(text, std::move(*made));
   }
   lastText_.assign(text);
   lastInk_ = ink;

@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "graph/canvas.h"
+#include "platform/glyph_inks.h"
+#include "platform/ink_scratch.h"
 #include "raster/drawing_queue.h"
 #include "raster/pixel_lines.h"
 #include "raster/text_ink_cache.h"
@@ -75,7 +77,6 @@ class QImageCanvas final : public Canvas {
   PixelRows Pixels() const;
   // The cached ink of a short text, measured and inked on first use.
   const TextInk& InkFor(std::string_view text);
-  TextInk RenderInk(const QString& text, int width);
   void DrawTextWithPainter(int x, int y, const QString& text);
   void FillTextBox(int x, int y, int width);
   QSize controlSize_;
@@ -92,9 +93,9 @@ class QImageCanvas final : public Canvas {
   int fontHeight_ = 0;
   TextInkCache inks_;
   std::string lastText_;
-  const TextInk* lastInk_ = nullptr;      // of lastText_, in inks_
-  QImage scratch_;                        // where a text is drawn once to take its ink
-  std::unique_ptr<QPainter> inkPainter_;  // on scratch_, while a redraw draws texts
+  const TextInk* lastInk_ = nullptr;  // of lastText_, in inks_
+  InkScratch scratch_;
+  GlyphInks glyphInks_;
 
   QRgb brush_;
   QRgb pen_;
