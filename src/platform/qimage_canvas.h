@@ -35,7 +35,8 @@ inline constexpr QSize BlankPictureSize(PictureControlWidth, PictureControlHeigh
 // the image after EnsurePicture, which ends every redraw, or when the image is asked for.
 // - TextOut fills the box of the text's advance and the font's height with the brush colour and
 //   draws the text on it in black, as QPainter::drawText does. The ink of short texts is kept
-//   as a bit mask, so that a redraw only copies it.
+//   as a bit mask, so that a redraw only copies it; where shaping allows, it is put together
+//   from the inks of the text's glyphs (glyph_inks.h).
 class QImageCanvas final : public Canvas {
  public:
   // controlSize: the size of the picture control, used when a blank picture is made.
