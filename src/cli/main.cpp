@@ -122,10 +122,17 @@ void WriteGraphFile(const lumo::Timetable& timetable, lumo::GraphFormat format, 
   }
 }
 
+// The timetable a command loads. It is never torn down: the system takes its memory back at exit
+// at once, where freeing a large timetable's records one by one takes milliseconds.
+lumo::Timetable& LoadedTimetable() {
+  static auto* const timetable = new lumo::Timetable;
+  return *timetable;
+}
+
 // "lumo-cli check INPUT": one line per finding, in the order of the file's lines.
 int CheckFile(const char* inputArgument) {
   const QString input = QString::fromLocal8Bit(inputArgument);
-  lumo::Timetable timetable;
+  lumo::Timetable& timetable = LoadedTimetable();
   lumo::RecordLines lines;
   lumo::LoadTimetableFile(input, timetable, &lines);
   std::vector<lumo::Finding> findings = lumo::CheckTimetable(timetable);
@@ -177,7 +184,7 @@ int main(int argc, char** argv) {
   const QString output = QString::fromLocal8Bit(argv[3]);
 
   try {
-    lumo::Timetable timetable;
+    lumo::Timetable& timetable = LoadedTimetable();
     lumo::LoadTimetableFile(input, timetable);
     if (command == "roz") {
       WriteOutput(output, lumo::SimulatorTimetableBytes(timetable));
