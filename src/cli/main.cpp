@@ -66,11 +66,7 @@ int UsageError(std::string_view problem) {
   return ExitUsage;
 }
 
-void WriteOutput(const QString& output, std::string_view bytes) {
-  if (output != QLatin1String("-")) {
-    lumo::WriteFileAtomically(output, bytes);
-    return;
-  }
+void WriteToStandardOutput(std::string_view bytes) {
 #if defined(_WIN32)
   // Windows would write each LF to standard output as CR LF, breaking a bitmap.
   _setmode(_fileno(stdout), _O_BINARY);
@@ -78,6 +74,25 @@ void WriteOutput(const QString& output, std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
       std::fflush(stdout) != 0) {
     throw lumo::LumoError("Stream write error");
+  }
+}
+
+void WriteOutput(const QString& output, std::string_view bytes) {
+  if (output == QLatin1String("-")) {
+    WriteToStandardOutput(bytes);
+  } else {
+    lumo::WriteFileAtomically(output, bytes);
+  }
+}
+
+// As "Eksport do sym." writes it: section by section, without the whole file in one buffer.
+void WriteSimulatorTimetable(const QString& output, const lumo::Timetable& timetable) {
+  if (output != QLatin1String("-")) {
+    lumo::ExportSimulatorFile(output, timetable);
+    return;
+  }
+  for (const std::string& piece : lumo::SimulatorTimetablePieces(timetable)) {
+    WriteToStandardOutput(piece);
   }
 }
 
@@ -187,7 +202,7 @@ int main(int argc, char** argv) {
     lumo::Timetable& timetable = LoadedTimetable();
     lumo::LoadTimetableFile(input, timetable);
     if (command == "roz") {
-      WriteOutput(output, lumo::SimulatorTimetableBytes(timetable));
+      WriteSimulatorTimetable(output, timetable);
     } else if (command == "rpr") {
       WriteOutput(output, lumo::WorkingFileBytes(timetable));
     } else {

@@ -25,6 +25,8 @@ class TimetableBoard {
   void AddTrain(const TrainView& train);
 
   std::size_t size() const { return order_.size(); }
+  // The bytes its lines take in the file, line ends included.
+  std::size_t FileBytes() const { return text_.size() + 2 * order_.size(); }
   // Adds the lines, sorted, to the file.
   void AppendSorted(FileText& out);
 

@@ -27,7 +27,7 @@ void SaveTimetableFile(const QString& path, const Timetable& timetable) {
 }
 
 void ExportSimulatorFile(const QString& path, const Timetable& timetable) {
-  WriteFileAtomically(path, SimulatorTimetableBytes(timetable));
+  WriteFileAtomically(path, SimulatorTimetablePieces(timetable));
 }
 
 }  // namespace lumo

@@ -54,6 +54,17 @@ TEST(SimulatorTimetable, LabelsAloneWithoutTrainsOrDirections) {
   EXPECT_EQ(BuildSimulatorTimetable(station), (Lines{"label tabela", "label roz"}));
 }
 
+// The pieces written one after another make the very file, whatever sections are empty.
+TEST(SimulatorTimetable, PiecesMakeTheSameBytes) {
+  Timetable noTrains = ExampleStation();
+  noTrains.Trains.clear();
+  for (const Timetable& station : {ExampleStation(), noTrains, Timetable{}}) {
+    std::string joined;
+    for (const std::string& piece : SimulatorTimetablePieces(station)) joined += piece;
+    EXPECT_EQ(joined, SimulatorTimetableBytes(station));
+  }
+}
+
 TEST(DirectionTables, SharedAbbrevGivesBothTablesAndUnknownFromGivesNone) {
   Timetable station = ExampleStation();
   station.Directions.push_back(
