@@ -91,9 +91,7 @@ void WriteSimulatorTimetable(const QString& output, const lumo::Timetable& timet
     lumo::ExportSimulatorFile(output, timetable);
     return;
   }
-  for (const std::string& piece : lumo::SimulatorTimetablePieces(timetable)) {
-    WriteToStandardOutput(piece);
-  }
+  lumo::SimulatorTimetableText(timetable).WriteTo(WriteToStandardOutput);
 }
 
 // Qt's notes about the session (runtime folder, platform) mean nothing to a command-line user.

@@ -1,5 +1,7 @@
 #include "export/simulator_timetable.h"
 
+#include <memory>
+
 #include "export/direction_tables.h"
 #include "export/export_lookups.h"
 #include "export/file_text.h"
@@ -33,7 +35,8 @@ void WriteInFileOrder(const Timetable& timetable, const ExportLookups& lookups, 
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
     board.AddTrain(ViewTrain(timetable, lookups, i));
   }
-  board.AppendSorted(out);
+  board.Sort();
+  board.AppendTo(out);
 
   out.AddLine("label roz");
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
@@ -41,77 +44,98 @@ void WriteInFileOrder(const Timetable& timetable, const ExportLookups& lookups, 
   }
 }
 
+}  // namespace
+
+// The file's sections as made train by train, before the board is sorted.
+struct SimulatorTimetableSections {
+  SimulatorTimetableSections(const Timetable& timetable, bool keepLineEnds)
+      : lookups(timetable),
+        board(timetable, lookups),
+        stops(keepLineEnds, (timetable.Trains.size() + 1) * ExpectedTableLineBytes / 2) {}
+
+  ExportLookups lookups;
+  std::vector<FileText> tables;  // one for each direction, each from its label line
+  TimetableBoard board;          // without its label line
+  FileText stops;                // from its label line
+};
+
+namespace {
+
+constexpr std::string_view BoardLabel = "label tabela";
+
 // Makes every line in one pass over the trains, each train's record read while at hand: a table
-// for each direction, the board and the stop list are each kept apart, as the file's sections.
-std::vector<FileText> SectionsTrainByTrain(const Timetable& timetable, const ExportLookups& lookups,
-                                           bool keepLineEnds) {
-  std::vector<FileText> sections;
-  sections.reserve(timetable.Directions.size() + 2);
+// for each direction, the board and the stop list are each kept apart.
+void MakeTrainByTrain(const Timetable& timetable, bool keepLineEnds,
+                      SimulatorTimetableSections& sections) {
+  const ExportLookups& lookups = sections.lookups;
+  sections.tables.reserve(timetable.Directions.size());
   LineText line;
   for (std::size_t d = 0; d < timetable.Directions.size(); ++d) {
     const std::size_t trains = lookups.GroupTrains(lookups.GroupOf(d)).size();
-    sections.emplace_back(keepLineEnds, (trains + 1) * ExpectedTableLineBytes);
-    sections.back().AddLine(DirectionTableLabel(timetable.Directions[d], line));
+    FileText& table =
+        sections.tables.emplace_back(keepLineEnds, (trains + 1) * ExpectedTableLineBytes);
+    table.AddLine(DirectionTableLabel(timetable.Directions[d], line));
   }
-  TimetableBoard board(timetable, lookups);
-  FileText stops(keepLineEnds, (timetable.Trains.size() + 1) * ExpectedTableLineBytes / 2);
-  stops.AddLine("label roz");
+  sections.stops.AddLine("label roz");
 
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
     const TrainView view = ViewTrain(timetable, lookups, i);
     for (const int d : lookups.GroupDirections(view.Links.From)) {
-      sections[static_cast<std::size_t>(d)].AddLine(
+      sections.tables[static_cast<std::size_t>(d)].AddLine(
           DirectionTableLine(timetable, lookups, static_cast<std::size_t>(d), view, line));
     }
-    board.AddTrain(view);
-    AppendStopLines(timetable, lookups, view, line, stops);
+    sections.board.AddTrain(view);
+    AppendStopLines(timetable, lookups, view, line, sections.stops);
   }
-
-  constexpr std::string_view BoardLabel = "label tabela";
-  FileText& sorted = sections.emplace_back(keepLineEnds, BoardLabel.size() + 2 + board.FileBytes());
-  sorted.AddLine(BoardLabel);
-  board.AppendSorted(sorted);
-  sections.push_back(std::move(stops));
-  return sections;
+  sections.board.Sort();
 }
 
-std::vector<FileText> MakeSections(const Timetable& timetable, bool keepLineEnds) {
-  const ExportLookups lookups(timetable);
+std::unique_ptr<SimulatorTimetableSections> MakeSections(const Timetable& timetable,
+                                                         bool keepLineEnds) {
+  auto sections = std::make_unique<SimulatorTimetableSections>(timetable, keepLineEnds);
   try {
-    return SectionsTrainByTrain(timetable, lookups, keepLineEnds);
+    MakeTrainByTrain(timetable, keepLineEnds, *sections);
   } catch (const LumoError&) {
     // Train by train, a later section's failure can come first; the file's order decides.
     FileText ignored(false);
-    WriteInFileOrder(timetable, lookups, ignored);
+    WriteInFileOrder(timetable, sections->lookups, ignored);
     CheckContract(false, "the export's passes disagree");
     throw;
   }
+  return sections;
 }
 
-FileText Joined(const std::vector<FileText>& sections, bool keepLineEnds) {
-  std::size_t bytes = 0;
-  for (const FileText& section : sections) bytes += section.Size();
+FileText Joined(const SimulatorTimetableSections& sections, bool keepLineEnds) {
+  std::size_t bytes = BoardLabel.size() + 2 + sections.board.FileBytes() + sections.stops.Size();
+  for (const FileText& table : sections.tables) bytes += table.Size();
   FileText out(keepLineEnds, bytes);
-  for (const FileText& section : sections) out.AddLines(section);
+  for (const FileText& table : sections.tables) out.AddLines(table);
+  out.AddLine(BoardLabel);
+  sections.board.AppendTo(out);
+  out.AddLines(sections.stops);
   return out;
 }
 
 }  // namespace
 
 std::vector<std::string> BuildSimulatorTimetable(const Timetable& timetable) {
-  return Joined(MakeSections(timetable, true), true).Lines();
+  return Joined(*MakeSections(timetable, true), true).Lines();
 }
 
 std::string SimulatorTimetableBytes(const Timetable& timetable) {
-  return Joined(MakeSections(timetable, false), false).TakeBytes();
+  return Joined(*MakeSections(timetable, false), false).TakeBytes();
 }
 
-std::vector<std::string> SimulatorTimetablePieces(const Timetable& timetable) {
-  std::vector<FileText> sections = MakeSections(timetable, false);
-  std::vector<std::string> pieces;
-  pieces.reserve(sections.size());
-  for (FileText& section : sections) pieces.push_back(section.TakeBytes());
-  return pieces;
+SimulatorTimetableText::SimulatorTimetableText(const Timetable& timetable)
+    : sections_(MakeSections(timetable, false)) {}
+
+SimulatorTimetableText::~SimulatorTimetableText() = default;
+
+void SimulatorTimetableText::WriteTo(const std::function<void(std::string_view)>& write) const {
+  for (const FileText& table : sections_->tables) write(table.View());
+  write("label tabela\r\n");
+  sections_->board.WriteTo(write);
+  write(sections_->stops.View());
 }
 
 }  // namespace lumo

@@ -133,10 +133,4 @@ void WriteFileAtomically(const QString& path, std::string_view bytes) {
   file.Commit();
 }
 
-void WriteFileAtomically(const QString& path, std::span<const std::string> pieces) {
-  AtomicFileWriter file(path);
-  for (const std::string& piece : pieces) file.Write(piece);
-  file.Commit();
-}
-
 }  // namespace lumo

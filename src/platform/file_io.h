@@ -2,7 +2,6 @@
 
 #include <QSaveFile>
 #include <QString>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,8 +17,6 @@ LargeBuffer ReadWholeFile(const QString& path);
 // LumoError
 // "Cannot create file "<full path>". <reason>", or "Stream write error" on a short write.
 void WriteFileAtomically(const QString& path, std::string_view bytes);
-// The same for a file made of pieces, written one after another.
-void WriteFileAtomically(const QString& path, std::span<const std::string> pieces);
 
 // The same, for a file written piece by piece: the target is replaced only by Commit(), and a
 // writer destroyed before that leaves the old file intact and no temporary file.

@@ -44,18 +44,6 @@ TEST_F(FileIo, WritesAndReplacesWholeFiles) {
   EXPECT_EQ(ReadWholeFile(Path("a.rpr")).View(), large);
 }
 
-TEST_F(FileIo, WritesPiecesOneAfterAnotherAsOneFile) {
-  // One piece larger than a single write, one empty.
-  std::string large(5 << 20, '\0');
-  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i % 251);
-  const std::vector<std::string> pieces = {"label A\r\n", "", large, "\xB3\r\n"};
-  WriteFileAtomically(Path("a.roz"), pieces);
-  EXPECT_EQ(Slurp(Path("a.roz")), pieces[0] + large + pieces[3]);
-  WriteFileAtomically(Path("a.roz"), std::vector<std::string>{});
-  EXPECT_EQ(Slurp(Path("a.roz")), "");
-  EXPECT_EQ(Entries(), QStringList{"a.roz"});
-}
-
 TEST_F(FileIo, ReadFailuresNameTheFullPathAndTheReason) {
   const QString missing = Path("missing.rpr");
   EXPECT_EQ(MessageOf([&] { ReadWholeFile(missing); }),

@@ -14,7 +14,6 @@
 #include "model/error.h"
 #include "platform/bitmap.h"
 #include "platform/commands.h"
-#include "platform/file_io.h"
 #include "platform/graph_file.h"
 #include "platform/qimage_canvas.h"
 #include "support/error_message.h"
@@ -101,18 +100,11 @@ const std::vector<Command>& Commands() {
   static const QImage largePicture = WhitePicture(300, 200);
   static const QImage noisyPicture = NoisyPicture(300, 200);
   static const Timetable noDirection;
-  // Pieces as an export makes them, one of them empty.
-  static const std::vector<std::string> fewPieces = {"label A_rj\r\n", "", "label tabela\r\n",
-                                                     "label roz\r\n"};
-  static const std::vector<std::string> manyPieces = {std::string(10'000, 'a'), "",
-                                                      std::string(30'000, 'b')};
   static const std::vector<Command> commands = {
       {"save_small", true, [](const QString& path) { SaveTimetableFile(path, few); }},
       {"save_large", false, [](const QString& path) { SaveTimetableFile(path, many); }},
       {"export_small", true, [](const QString& path) { ExportSimulatorFile(path, few); }},
       {"export_large", false, [](const QString& path) { ExportSimulatorFile(path, many); }},
-      {"pieces_small", true, [](const QString& path) { WriteFileAtomically(path, fewPieces); }},
-      {"pieces_large", false, [](const QString& path) { WriteFileAtomically(path, manyPieces); }},
       {"bitmap_small", true, [](const QString& path) { SaveBitmap(smallPicture, path); }},
       {"bitmap_large", false, [](const QString& path) { SaveBitmap(largePicture, path); }},
       {"png_small", true, GraphFile(GraphFormat::Png, smallPicture, few)},
