@@ -1,19 +1,8 @@
 #include "model/text_lines.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace lumo {
-
-namespace {
-
-// The first c in [from, to), or to.
-const char* Find(const char* from, const char* to, char c) {
-  const void* found = std::memchr(from, c, static_cast<std::size_t>(to - from));
-  return found ? static_cast<const char*>(found) : to;
-}
-
-}  // namespace
 
 std::vector<std::string_view> CutLines(std::string_view bytes) {
   if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
@@ -21,14 +10,9 @@ std::vector<std::string_view> CutLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
   const char* p = bytes.data();
   const char* const end = p + bytes.size();
-  // The next LF and the next CR at or after p (or end), each found by the library's search, which
-  // goes many bytes at a time, and kept until p passes it: every byte is searched once for each.
-  const char* nextLf = p;
-  const char* nextCr = p;
   while (p < end) {
-    if (nextLf <= p) nextLf = Find(p, end, '\n');
-    if (nextCr <= p) nextCr = Find(p, end, '\r');
-    const char* q = std::min(nextLf, nextCr);
+    const char* q = p;
+    while (q < end && *q != '\r' && *q != '\n') ++q;
     lines.emplace_back(p, static_cast<std::size_t>(q - p));
     if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
     p = q + 1;

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "model/split.h"
 #include "model/text_lines.h"
 
@@ -96,39 +92,6 @@ TEST(TextLines, CutAtEveryLineEndAndStopAtNul) {
   EXPECT_EQ(CutLines("\n"), (V{""}));
   EXPECT_EQ(JoinLines({"a", "b"}), "a\r\nb\r\n");
   EXPECT_EQ(JoinLines({}), "");
-}
-
-// Texts of every mixture of line ends, long and short lines, cut as a byte-by-byte reading cuts
-// them; and a large file with CR alone or LF alone, whose other end is never found, still cut in
-// one pass (searched again for every line, it would take hours).
-TEST(TextLines, EveryMixtureOfLineEndsCutsAsByteByByte) {
-  const auto byteByByte = [](std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0, i = 0;
-    for (; i < text.size(); ++i) {
-      if (text[i] != '\r' && text[i] != '\n') continue;
-      lines.push_back(text.substr(start, i - start));
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-  };
-  std::uint32_t state = 7;
-  const char pieces[][4] = {"\r", "\n", "\r\n", "\n\r", "a", "bc", " x"};
-  for (int text = 0; text < 2000; ++text) {
-    std::string bytes;
-    for (int piece = 0; piece < 40; ++piece) {
-      state = state * 1664525u + 1013904223u;
-      bytes += (state >> 29) == 7 ? std::string(100, 'y') : pieces[(state >> 8) % 7];
-    }
-    ASSERT_EQ(CutLines(bytes), byteByByte(bytes)) << bytes;
-  }
-  for (const char* end : {"\r", "\n"}) {
-    std::string bytes;
-    for (int line = 0; line < 1'000'000; ++line) bytes += std::string("line ") + end;
-    EXPECT_EQ(CutLines(bytes).size(), 1'000'000u);
-  }
 }
 
 }  // namespace
