@@ -110,8 +110,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lines = BuildSimulatorTimetable(loaded.timetable);
   } catch (const LumoError& e) {
     FUZZ_CHECK(IsExportMessage(e.what()), e.what());
+    // The text written piece by piece fails as the lines do, before handing out anything.
+    try {
+      const SimulatorTimetableText text(loaded.timetable);
+      FUZZ_CHECK(false, "the pieces made what the lines could not");
+    } catch (const LumoError& again) {
+      FUZZ_CHECK(std::string_view(again.what()) == e.what(), again.what());
+    }
     return 0;
   }
   CheckLines(loaded.timetable, lines);
+  // What the writers write, in one buffer or piece by piece, is the lines with their CR LF.
+  const std::string bytes = JoinLines(lines);
+  FUZZ_CHECK(SimulatorTimetableBytes(loaded.timetable) == bytes, "the bytes differ from the lines");
+  std::string pieces;
+  SimulatorTimetableText(loaded.timetable).WriteTo([&](std::string_view piece) {
+    pieces += piece;
+  });
+  FUZZ_CHECK(pieces == bytes, "the pieces differ from the lines");
   return 0;
 }

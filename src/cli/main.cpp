@@ -66,11 +66,7 @@ int UsageError(std::string_view problem) {
   return ExitUsage;
 }
 
-void WriteOutput(const QString& output, std::string_view bytes) {
-  if (output != QLatin1String("-")) {
-    lumo::WriteFileAtomically(output, bytes);
-    return;
-  }
+void WriteToStandardOutput(std::string_view bytes) {
 #if defined(_WIN32)
   // Windows would write each LF to standard output as CR LF, breaking a bitmap.
   _setmode(_fileno(stdout), _O_BINARY);
@@ -79,6 +75,23 @@ void WriteOutput(const QString& output, std::string_view bytes) {
       std::fflush(stdout) != 0) {
     throw lumo::LumoError("Stream write error");
   }
+}
+
+void WriteOutput(const QString& output, std::string_view bytes) {
+  if (output == QLatin1String("-")) {
+    WriteToStandardOutput(bytes);
+  } else {
+    lumo::WriteFileAtomically(output, bytes);
+  }
+}
+
+// As "Eksport do sym." writes it: section by section, without the whole file in one buffer.
+void WriteSimulatorTimetable(const QString& output, const lumo::Timetable& timetable) {
+  if (output != QLatin1String("-")) {
+    lumo::ExportSimulatorFile(output, timetable);
+    return;
+  }
+  lumo::SimulatorTimetableText(timetable).WriteTo(WriteToStandardOutput);
 }
 
 // Qt's notes about the session (runtime folder, platform) mean nothing to a command-line user.
@@ -122,10 +135,17 @@ void WriteGraphFile(const lumo::Timetable& timetable, lumo::GraphFormat format, 
   }
 }
 
+// The timetable a command loads. It is never torn down: the system takes its memory back at exit
+// at once, where freeing a large timetable's records one by one takes milliseconds.
+lumo::Timetable& LoadedTimetable() {
+  static auto* const timetable = new lumo::Timetable;
+  return *timetable;
+}
+
 // "lumo-cli check INPUT": one line per finding, in the order of the file's lines.
 int CheckFile(const char* inputArgument) {
   const QString input = QString::fromLocal8Bit(inputArgument);
-  lumo::Timetable timetable;
+  lumo::Timetable& timetable = LoadedTimetable();
   lumo::RecordLines lines;
   lumo::LoadTimetableFile(input, timetable, &lines);
   std::vector<lumo::Finding> findings = lumo::CheckTimetable(timetable);
@@ -177,10 +197,10 @@ int main(int argc, char** argv) {
   const QString output = QString::fromLocal8Bit(argv[3]);
 
   try {
-    lumo::Timetable timetable;
+    lumo::Timetable& timetable = LoadedTimetable();
     lumo::LoadTimetableFile(input, timetable);
     if (command == "roz") {
-      WriteOutput(output, lumo::SimulatorTimetableBytes(timetable));
+      WriteSimulatorTimetable(output, timetable);
     } else if (command == "rpr") {
       WriteOutput(output, lumo::WorkingFileBytes(timetable));
     } else {

@@ -34,7 +34,8 @@ class FileText {
     lineEnds_.clear();
   }
 
-  bool KeepsLineEnds() const { return keepLineEnds_; }
+  std::size_t Size() const { return bytes_.size(); }
+  std::string_view View() const { return bytes_; }
   std::string TakeBytes() { return std::move(bytes_); }
 
   // The lines without their CR LF; needs keepLineEnds.

@@ -1,5 +1,7 @@
 #include "export/simulator_timetable.h"
 
+#include <memory>
+
 #include "export/direction_tables.h"
 #include "export/export_lookups.h"
 #include "export/file_text.h"
@@ -13,8 +15,7 @@ namespace lumo {
 
 namespace {
 
-// Room for the file in one go: about three lines of this length for every train.
-constexpr std::size_t ExpectedBytesPerTrain = 224;
+// Room for a table's lines in one go.
 constexpr std::size_t ExpectedTableLineBytes = 96;
 
 // Makes the sections in file order, which is also the order in which failures count: the first
@@ -34,7 +35,8 @@ void WriteInFileOrder(const Timetable& timetable, const ExportLookups& lookups, 
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
     board.AddTrain(ViewTrain(timetable, lookups, i));
   }
-  board.AppendSorted(out);
+  board.Sort();
+  board.AppendTo(out);
 
   out.AddLine("label roz");
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
@@ -42,68 +44,98 @@ void WriteInFileOrder(const Timetable& timetable, const ExportLookups& lookups, 
   }
 }
 
+}  // namespace
+
+// The file's sections as made train by train, before the board is sorted.
+struct SimulatorTimetableSections {
+  SimulatorTimetableSections(const Timetable& timetable, bool keepLineEnds)
+      : lookups(timetable),
+        board(timetable, lookups),
+        stops(keepLineEnds, (timetable.Trains.size() + 1) * ExpectedTableLineBytes / 2) {}
+
+  ExportLookups lookups;
+  std::vector<FileText> tables;  // one for each direction, each from its label line
+  TimetableBoard board;          // without its label line
+  FileText stops;                // from its label line
+};
+
+namespace {
+
+constexpr std::string_view BoardLabel = "label tabela";
+
 // Makes every line in one pass over the trains, each train's record read while at hand: a table
-// for each direction, the board and the stop list are each kept apart and put together at the end.
-void WriteTrainByTrain(const Timetable& timetable, const ExportLookups& lookups, FileText& out) {
-  const bool keep = out.KeepsLineEnds();
-  std::vector<FileText> tables;
-  tables.reserve(timetable.Directions.size());
+// for each direction, the board and the stop list are each kept apart.
+void MakeTrainByTrain(const Timetable& timetable, bool keepLineEnds,
+                      SimulatorTimetableSections& sections) {
+  const ExportLookups& lookups = sections.lookups;
+  sections.tables.reserve(timetable.Directions.size());
+  LineText line;
   for (std::size_t d = 0; d < timetable.Directions.size(); ++d) {
     const std::size_t trains = lookups.GroupTrains(lookups.GroupOf(d)).size();
-    tables.emplace_back(keep, trains * ExpectedTableLineBytes);
+    FileText& table =
+        sections.tables.emplace_back(keepLineEnds, (trains + 1) * ExpectedTableLineBytes);
+    table.AddLine(DirectionTableLabel(timetable.Directions[d], line));
   }
-  TimetableBoard board(timetable, lookups);
-  FileText stops(keep, timetable.Trains.size() * ExpectedTableLineBytes / 2);
+  sections.stops.AddLine("label roz");
 
-  LineText line;
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
     const TrainView view = ViewTrain(timetable, lookups, i);
     for (const int d : lookups.GroupDirections(view.Links.From)) {
-      tables[static_cast<std::size_t>(d)].AddLine(
+      sections.tables[static_cast<std::size_t>(d)].AddLine(
           DirectionTableLine(timetable, lookups, static_cast<std::size_t>(d), view, line));
     }
-    board.AddTrain(view);
-    AppendStopLines(timetable, lookups, view, line, stops);
+    sections.board.AddTrain(view);
+    AppendStopLines(timetable, lookups, view, line, sections.stops);
   }
-
-  for (std::size_t d = 0; d < timetable.Directions.size(); ++d) {
-    out.AddLine(DirectionTableLabel(timetable.Directions[d], line));
-    out.AddLines(tables[d]);
-  }
-  out.AddLine("label tabela");
-  board.AppendSorted(out);
-  out.AddLine("label roz");
-  out.AddLines(stops);
+  sections.board.Sort();
 }
 
-void WriteSimulatorTimetable(const Timetable& timetable, FileText& out) {
-  const ExportLookups lookups(timetable);
+std::unique_ptr<SimulatorTimetableSections> MakeSections(const Timetable& timetable,
+                                                         bool keepLineEnds) {
+  auto sections = std::make_unique<SimulatorTimetableSections>(timetable, keepLineEnds);
   try {
-    WriteTrainByTrain(timetable, lookups, out);
+    MakeTrainByTrain(timetable, keepLineEnds, *sections);
   } catch (const LumoError&) {
     // Train by train, a later section's failure can come first; the file's order decides.
     FileText ignored(false);
-    WriteInFileOrder(timetable, lookups, ignored);
+    WriteInFileOrder(timetable, sections->lookups, ignored);
     CheckContract(false, "the export's passes disagree");
+    throw;
   }
+  return sections;
 }
 
-std::size_t ExpectedBytes(const Timetable& timetable) {
-  return ExpectedBytesPerTrain * timetable.Trains.size() + 64 * timetable.Directions.size() + 32;
+FileText Joined(const SimulatorTimetableSections& sections, bool keepLineEnds) {
+  std::size_t bytes = BoardLabel.size() + 2 + sections.board.FileBytes() + sections.stops.Size();
+  for (const FileText& table : sections.tables) bytes += table.Size();
+  FileText out(keepLineEnds, bytes);
+  for (const FileText& table : sections.tables) out.AddLines(table);
+  out.AddLine(BoardLabel);
+  sections.board.AppendTo(out);
+  out.AddLines(sections.stops);
+  return out;
 }
 
 }  // namespace
 
 std::vector<std::string> BuildSimulatorTimetable(const Timetable& timetable) {
-  FileText out(true, ExpectedBytes(timetable));
-  WriteSimulatorTimetable(timetable, out);
-  return out.Lines();
+  return Joined(*MakeSections(timetable, true), true).Lines();
 }
 
 std::string SimulatorTimetableBytes(const Timetable& timetable) {
-  FileText out(false, ExpectedBytes(timetable));
-  WriteSimulatorTimetable(timetable, out);
-  return out.TakeBytes();
+  return Joined(*MakeSections(timetable, false), false).TakeBytes();
+}
+
+SimulatorTimetableText::SimulatorTimetableText(const Timetable& timetable)
+    : sections_(MakeSections(timetable, false)) {}
+
+SimulatorTimetableText::~SimulatorTimetableText() = default;
+
+void SimulatorTimetableText::WriteTo(const std::function<void(std::string_view)>& write) const {
+  for (const FileText& table : sections_->tables) write(table.View());
+  write("label tabela\r\n");
+  sections_->board.WriteTo(write);
+  write(sections_->stops.View());
 }
 
 }  // namespace lumo

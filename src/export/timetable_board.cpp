@@ -19,6 +19,10 @@ constexpr std::string_view Empty = "_";
 // Room for a board line of the usual length.
 constexpr std::size_t ExpectedLineBytes = 96;
 
+// The lines handed out at a time: a buffer used again and again stays in the cache, where a copy
+// of the whole board would take fresh memory.
+constexpr std::size_t ChunkBytes = std::size_t{256} << 10;
+
 }  // namespace
 
 TimetableBoard::TimetableBoard(const Timetable& timetable, const ExportLookups& lookups)
@@ -44,12 +48,25 @@ void TimetableBoard::AddTrain(const TrainView& view) {
   }
 }
 
-void TimetableBoard::AppendSorted(FileText& out) {
+void TimetableBoard::Sort() {
   SortByKey(order_);
+}
+
+void TimetableBoard::AppendTo(FileText& out) const {
   for (const Entry& entry : order_)
     out.AddLine(std::string_view(text_).substr(entry.offset, entry.length));
-  order_.clear();
-  text_.clear();
+}
+
+void TimetableBoard::WriteTo(const std::function<void(std::string_view)>& write) const {
+  FileText chunk(false, ChunkBytes);
+  for (const Entry& entry : order_) {
+    if (chunk.Size() + entry.length + 2 > ChunkBytes && chunk.Size() > 0) {
+      write(chunk.View());
+      chunk.Clear();
+    }
+    chunk.AddLine(std::string_view(text_).substr(entry.offset, entry.length));
+  }
+  if (chunk.Size() > 0) write(chunk.View());
 }
 
 // A missing category fails at the train's first run-time lookup; with no lookup, at its colour.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,15 @@ class TimetableBoard {
   void AddTrain(const TrainView& train);
 
   std::size_t size() const { return order_.size(); }
-  // Adds the lines, sorted, to the file.
-  void AppendSorted(FileText& out);
+  // The bytes its lines take in the file, line ends included.
+  std::size_t FileBytes() const { return text_.size() + 2 * order_.size(); }
+  // Puts the lines in order of time; done once, after the last AddTrain.
+  void Sort();
+  // Adds the lines, in their order, to the file.
+  void AppendTo(FileText& out) const;
+  // Hands the lines, in their order and each with its CR LF, to write, a few hundred kilobytes at
+  // a time: the board is never copied whole.
+  void WriteTo(const std::function<void(std::string_view)>& write) const;
 
   // What AddTrain reads of the other records, one reading at a time, each throwing as AddTrain
   // does: the category of a train that needs no run time (its colour), the entry time, the

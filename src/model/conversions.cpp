@@ -198,6 +198,10 @@ std::int64_t TimeOfDayMilliseconds(float time) {
   if (!std::isfinite(time)) return 0;
   // nearbyint rounds a half to the even neighbour in the default rounding mode.
   const double rounded = std::nearbyint(static_cast<double>(time) * MillisecondsPerDay);
+  // Nearly every time lies within its day: nothing to drop.
+  if (rounded >= 0 && rounded < static_cast<double>(MillisecondsPerDay)) {
+    return static_cast<std::int64_t>(rounded);
+  }
   // Whole numbers this small convert exactly, and the integer remainder is fmod's; larger ones
   // (from damaged data only) take the slower exact fmod.
   if (std::fabs(rounded) < 0x1p62) {
@@ -210,10 +214,11 @@ std::int64_t TimeOfDayMilliseconds(float time) {
 }
 
 std::int32_t ClockMinute(float time) {
-  const std::int64_t ms = TimeOfDayMilliseconds(time);
-  std::int64_t minutes = ms / 60'000;
-  if ((ms / 1000) % 60 > 30) minutes = (minutes + 1) % 1440;
-  return static_cast<std::int32_t>(minutes);
+  // A day's seconds fit 32 bits, and the rounding up is chosen without a branch: this runs for
+  // every clock of an export, and half of its seconds round up, unpredictably.
+  const auto seconds = static_cast<std::uint32_t>(TimeOfDayMilliseconds(time) / 1000);
+  const std::uint32_t minutes = seconds / 60 + (seconds % 60 > 30 ? 1u : 0u);
+  return static_cast<std::int32_t>(minutes == 1440 ? 0 : minutes);
 }
 
 void FormatClock(float time, char* out) {

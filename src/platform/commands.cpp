@@ -27,7 +27,10 @@ void SaveTimetableFile(const QString& path, const Timetable& timetable) {
 }
 
 void ExportSimulatorFile(const QString& path, const Timetable& timetable) {
-  WriteFileAtomically(path, SimulatorTimetableBytes(timetable));
+  const SimulatorTimetableText text(timetable);
+  AtomicFileWriter file(path);
+  text.WriteTo([&](std::string_view piece) { file.Write(piece); });
+  file.Commit();
 }
 
 }  // namespace lumo

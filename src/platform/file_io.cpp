@@ -8,6 +8,7 @@
 #if defined(Q_OS_WIN)
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -23,6 +24,8 @@ namespace {
 constexpr qint64 MaxReadBytes = qint64(128) << 20;
 constexpr qint64 ReadChunk = qint64(1) << 20;
 constexpr qint64 WriteChunk = qint64(4) << 20;
+// Written data is sent on to the disk in batches of at least this much.
+constexpr qint64 WriteBackBatch = qint64(1) << 20;
 
 std::string FileMessage(const char* what, const QString& path, const QString& reason) {
   return std::string(what) + " \"" + ToWin1250(QFileInfo(path).absoluteFilePath()) + "\". " +
@@ -50,6 +53,17 @@ bool SyncToDisk(int handle) {
   return fdatasync(handle) == 0;
 #else
   return fsync(handle) == 0;
+#endif
+}
+
+// Asks the system to start putting a written range on the disk now, while the rest of the file is
+// still being written, so that the sync at the end has less left to wait for. Only a hint: the
+// sync still decides, and reports any failure.
+void StartWriteBack(int handle, qint64 offset, qint64 length) {
+#if defined(Q_OS_LINUX)
+  sync_file_range(handle, offset, length, SYNC_FILE_RANGE_WRITE);
+#else
+  (void)handle, (void)offset, (void)length;
 #endif
 }
 
@@ -110,6 +124,11 @@ void AtomicFileWriter::Write(std::string_view bytes) {
     const qint64 written = file_.write(bytes.data() + done, chunk);
     if (written != chunk) FailWriting();
     done += static_cast<std::size_t>(written);
+    written_ += written;
+    if (written_ - writtenBack_ >= WriteBackBatch) {
+      StartWriteBack(file_.handle(), writtenBack_, written_ - writtenBack_);
+      writtenBack_ = written_;
+    }
   }
 }
 

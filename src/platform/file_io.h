@@ -39,6 +39,8 @@ class AtomicFileWriter {
 
   QString path_;
   QSaveFile file_;
+  qint64 written_ = 0;      // bytes written so far
+  qint64 writtenBack_ = 0;  // of which the system was asked to start putting on the disk
 };
 
 }  // namespace lumo

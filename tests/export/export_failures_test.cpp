@@ -157,6 +157,7 @@ TEST(SimulatorTimetableFailures, StopTheWholeExportWithTheirMessage) {
     Timetable station = ExampleStation();
     c.change(station);
     EXPECT_EQ(MessageOf([&] { BuildSimulatorTimetable(station); }), c.message);
+    EXPECT_EQ(MessageOf([&] { SimulatorTimetableText{station}; }), c.message);
   }
 }
 

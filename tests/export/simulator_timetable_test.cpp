@@ -54,6 +54,30 @@ TEST(SimulatorTimetable, LabelsAloneWithoutTrainsOrDirections) {
   EXPECT_EQ(BuildSimulatorTimetable(station), (Lines{"label tabela", "label roz"}));
 }
 
+// Handed out piece by piece, the file is the very same, whatever sections are empty and however
+// many pieces the board takes.
+TEST(SimulatorTimetable, PiecesMakeTheSameBytes) {
+  Timetable noTrains = ExampleStation();
+  noTrains.Trains.clear();
+  Timetable largeBoard = ExampleStation();
+  const std::vector<TTrain> trains = largeBoard.Trains;
+  while (largeBoard.Trains.size() < 20'000) {
+    largeBoard.Trains.insert(largeBoard.Trains.end(), trains.begin(), trains.end());
+  }
+  for (const Timetable& station : {ExampleStation(), noTrains, Timetable{}, largeBoard}) {
+    std::string joined;
+    std::size_t pieces = 0;
+    SimulatorTimetableText(station).WriteTo([&](std::string_view piece) {
+      joined += piece;
+      ++pieces;
+    });
+    EXPECT_EQ(joined, SimulatorTimetableBytes(station));
+    if (station.Trains.size() >= 20'000) {
+      EXPECT_GT(pieces, station.Directions.size() + 4) << "the board in pieces of its own";
+    }
+  }
+}
+
 TEST(DirectionTables, SharedAbbrevGivesBothTablesAndUnknownFromGivesNone) {
   Timetable station = ExampleStation();
   station.Directions.push_back(
