@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
+#include <utility>
 
 #include "model/conversions.h"
 
@@ -10,7 +10,7 @@ namespace lumo::check {
 
 namespace {
 
-constexpr std::int32_t MinutesPerDay = 1440;
+constexpr std::int32_t MinutesPerDay = 1440;  // ClockMinute gives 0 to 1439
 
 // A train passing the station end of a line, with the minutes it keeps the nearest section.
 struct Passage {
@@ -27,10 +27,26 @@ struct CloseTrains {
   std::int32_t block;
 };
 
-void SortPassages(std::vector<Passage>& passages) {
-  std::sort(passages.begin(), passages.end(), [](const Passage& a, const Passage& b) {
-    return std::tie(a.direction, a.minute, a.train) < std::tie(b.direction, b.minute, b.train);
-  });
+// A stable sort of items by a key below keys, in one counting pass.
+template <typename Key>
+void CountingSort(const std::vector<Passage>& items, std::vector<Passage>& sorted, std::size_t keys,
+                  Key key) {
+  std::vector<std::size_t> next(keys + 1, 0);
+  for (const Passage& item : items) ++next[key(item) + 1];
+  for (std::size_t k = 1; k <= keys; ++k) next[k] += next[k - 1];
+  sorted.resize(items.size());
+  for (const Passage& item : items) sorted[next[key(item)]++] = item;
+}
+
+// By direction, then minute, then train. The passages are made in train order, so two stable
+// passes, by minute and then by direction, sort them in linear time: a comparison sort of
+// 100,000 passages was the check's largest cost.
+void SortPassages(std::vector<Passage>& passages, std::size_t directions) {
+  std::vector<Passage> byMinute;
+  CountingSort(passages, byMinute, static_cast<std::size_t>(MinutesPerDay),
+               [](const Passage& p) { return static_cast<std::size_t>(p.minute); });
+  CountingSort(byMinute, passages, directions,
+               [](const Passage& p) { return static_cast<std::size_t>(p.direction); });
 }
 
 // Calls visit(first, count) for each run of passages of one direction.
@@ -48,9 +64,9 @@ void ForEachDirection(const std::vector<Passage>& passages, Visit visit) {
 // the earlier train's for departures, the later train's for arrivals. The day wraps round, so a
 // train just after midnight follows one just before it.
 // At most MostPairsTold pairs; leftOut tells whether there were more.
-std::vector<CloseTrains> FindClose(std::vector<Passage>& passages, bool guardIsEarlier,
-                                   bool& leftOut) {
-  SortPassages(passages);
+std::vector<CloseTrains> FindClose(std::vector<Passage>& passages, std::size_t directions,
+                                   bool guardIsEarlier, bool& leftOut) {
+  SortPassages(passages, directions);
   std::vector<CloseTrains> close;
   // A pair may be found both ways (below), so twice the pairs told are gathered before stopping.
   const auto full = [&] { return close.size() >= 2 * MostPairsTold; };
@@ -130,8 +146,8 @@ void FindHeadways(CheckContext& context, const RunTimeFindings& runTimes) {
   };
   for (const bool departing : {true, false}) {
     bool leftOut = false;
-    const std::vector<CloseTrains> close =
-        FindClose(departing ? departures : arrivals, departing, leftOut);
+    const std::vector<CloseTrains> close = FindClose(
+        departing ? departures : arrivals, context.timetable.Directions.size(), departing, leftOut);
     for (const CloseTrains& pair : close) report(pair, departing);
     if (leftOut) AddPairsLeftOut(context, close.back().later, FindingKind::Headway);
   }

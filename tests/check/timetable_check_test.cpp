@@ -158,6 +158,17 @@ const Case Cases[] = {
       Train("A", "B", "23:55", "00:03", "Os", "102", "2")},
      {"7: Pociąg 102: odjazd do To 'B' o 00:03, 5 min po pociągu 101 (23:58), który zajmuje "
       "najbliższy odstęp 8 min"}},
+    {"departures to one line with a departure to another line between them",
+     {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
+      Train("B", "A", "07:52", "08:02", "Os", "102", "2"),
+      Train("A", "B", "07:55", "08:04", "Os", "103", "3")},
+     {"8: Pociąg 103: odjazd do To 'B' o 08:04, 4 min po pociągu 101 (08:00), który zajmuje "
+      "najbliższy odstęp 8 min"}},
+    {"departures in one minute: the finding is the later train's in the list",
+     {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
+      Train("A", "B", "07:40", "08:00", "Os", "102", "2")},
+     {"7: Pociąg 102: odjazd do To 'B' o 08:00, 0 min po pociągu 101 (08:00), który zajmuje "
+      "najbliższy odstęp 8 min"}},
     {"near miss: a departure to a siding does not run over the line",
      {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
       Train("A", "B", "07:30", "08:03", "Tw", "102", "2", ToSiding)},
