@@ -51,13 +51,13 @@ void RunTimeFindings::Look(int direction, RunTimeProblem problem, int category, 
       problem == RunTimeProblem::Block ? runTimes.Blocks(direction) : &runTimes.Totals(direction);
   if (list == nullptr) return;
   const std::optional<std::int32_t> minutes = list->TryMinutes(category);
+  // Every train passes here: the message is made only for a problem.
+  if (problem == RunTimeProblem::ZeroTotal ? minutes != 0 : minutes.has_value()) return;
   const std::string at = " na pozycji " + std::to_string(category);
   if (problem == RunTimeProblem::ZeroTotal) {
-    if (minutes == 0)
-      Add(direction, problem, category, train, at + " ma 0 minut, a wykres przez nie dzieli");
+    Add(direction, problem, category, train, at + " ma 0 minut, a wykres przez nie dzieli");
     return;
   }
-  if (minutes) return;
   if (static_cast<std::size_t>(category) >= list->size()) {
     Add(direction, problem, category, train, " nie ma pozycji " + std::to_string(category));
   } else {
