@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 #include "export/derived_values.h"
 #include "model/conversions.h"
@@ -24,7 +25,7 @@ struct Occupation {
   std::int32_t end;
   std::uint32_t train;
   Standing standing;
-  std::uint32_t trackId = 0;  // the same for the same track text
+  std::uint32_t trackId = 0;  // the same for the same track text, in the order tracks first occur
 };
 
 struct Clash {
@@ -76,12 +77,24 @@ std::string WhenStanding(const TTrain& train, Standing standing) {
   return FormatClock(train.Arrival) + "-" + FormatClock(train.Departure);
 }
 
-// Sorted by track, then by time: tracks are numbered first, so that the sort compares numbers.
+// Sorted by track, then by time. Each track is numbered by its first occupation, so that the sort
+// compares numbers, and the numbers come from a flat table (open addressing): with a track for
+// every train, the nodes of a standard map cost more than the rest of the check of tracks.
 void SortByTrackAndTime(std::vector<Occupation>& occupations) {
-  std::unordered_map<std::string_view, std::uint32_t> ids;
-  ids.reserve(occupations.size());
-  for (Occupation& o : occupations) {
-    o.trackId = ids.try_emplace(o.track, static_cast<std::uint32_t>(ids.size())).first->second;
+  constexpr std::uint32_t Free = UINT32_MAX;
+  std::size_t size = 16;
+  while (size < 2 * occupations.size()) size *= 2;
+  const std::size_t mask = size - 1;
+  std::vector<std::uint32_t> slots(size, Free);  // the first occupation of a track
+  const std::hash<std::string_view> hash;
+  for (std::size_t i = 0; i < occupations.size(); ++i) {
+    Occupation& o = occupations[i];
+    std::size_t slot = hash(o.track) & mask;
+    while (slots[slot] != Free && occupations[slots[slot]].track != o.track) {
+      slot = (slot + 1) & mask;
+    }
+    if (slots[slot] == Free) slots[slot] = static_cast<std::uint32_t>(i);
+    o.trackId = slots[slot];
   }
   std::sort(occupations.begin(), occupations.end(), [](const Occupation& a, const Occupation& b) {
     return std::tie(a.trackId, a.start, a.end, a.train) <

@@ -212,6 +212,29 @@ TEST(TimetableCheck, PointsAtTheLinesOfAFileInAnyOrder) {
             }));
 }
 
+// Two hundred tracks, each with two trains whose stays overlap, all at the same times: only the
+// trains of one track clash, however the tracks' texts fall together in the check's table of
+// tracks.
+TEST(TimetableCheck, TellsTracksApartAmongMany) {
+  std::vector<std::string> lines = Station;
+  std::vector<std::string> expected;
+  for (int track = 1; track <= 200; ++track) {
+    const std::string first = std::to_string(1000 + 2 * track),
+                      second = std::to_string(1001 + 2 * track);
+    lines.push_back(
+        Train("A", "B", "08:00", "08:10", "Os", first, std::to_string(track), FromSiding));
+    lines.push_back(
+        Train("A", "B", "08:05", "08:15", "Os", second, std::to_string(track), FromSiding));
+    expected.push_back("Pociąg " + second + ": Track '" + std::to_string(track) +
+                       "' 08:05-08:15 zajęty też przez pociąg " + first + " (08:00-08:10)");
+  }
+  std::vector<std::string> clashes;
+  for (const Finding& f : CheckTimetable(LoadLines(lines).timetable)) {
+    if (f.Kind == FindingKind::TrackClash) clashes.push_back(test::Utf8(f.Message));
+  }
+  EXPECT_EQ(clashes, expected);
+}
+
 // Six hundred trains on one track all day, all leaving one way within a block run time of a day:
 // 179,700 pairs of each kind. The first 100,000 of each are told, then that more were left out.
 TEST(TimetableCheck, TellsAtMostAHundredThousandPairsOfAKind) {
