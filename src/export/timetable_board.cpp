@@ -23,6 +23,9 @@ constexpr std::size_t ExpectedLineBytes = 96;
 // of the whole board would take fresh memory.
 constexpr std::size_t ChunkBytes = std::size_t{256} << 10;
 
+// How many lines ahead of the one copied the next is asked for.
+constexpr std::size_t PrefetchDistance = 16;
+
 }  // namespace
 
 TimetableBoard::TimetableBoard(const Timetable& timetable, const ExportLookups& lookups)
@@ -53,13 +56,26 @@ void TimetableBoard::Sort() {
 }
 
 void TimetableBoard::AppendTo(FileText& out) const {
-  for (const Entry& entry : order_)
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    if (i + PrefetchDistance < order_.size()) Prefetch(order_[i + PrefetchDistance]);
+    const Entry& entry = order_[i];
     out.AddLine(std::string_view(text_).substr(entry.offset, entry.length));
+  }
+}
+
+// Sorted by time, the lines are read from all over the text: asking for a line some lines ahead
+// has it in the cache by the time it is copied.
+void TimetableBoard::Prefetch(const Entry& entry) const {
+  const char* line = text_.data() + entry.offset;
+  __builtin_prefetch(line);
+  __builtin_prefetch(line + entry.length);
 }
 
 void TimetableBoard::WriteTo(const std::function<void(std::string_view)>& write) const {
   FileText chunk(false, ChunkBytes);
-  for (const Entry& entry : order_) {
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    if (i + PrefetchDistance < order_.size()) Prefetch(order_[i + PrefetchDistance]);
+    const Entry& entry = order_[i];
     if (chunk.Size() + entry.length + 2 > ChunkBytes && chunk.Size() > 0) {
       write(chunk.View());
       chunk.Clear();

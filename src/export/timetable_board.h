@@ -52,6 +52,7 @@ class TimetableBoard {
     std::size_t offset;
   };
 
+  void Prefetch(const Entry& entry) const;
   std::int32_t RunTime(const TrainView& view, int direction, const std::string& abbrev) const;
   void AddThrough(const TrainView& view, const std::string& entry, const std::string& exit);
   void AddArriving(const TrainView& view, const std::string& entry);

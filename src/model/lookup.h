@@ -25,13 +25,13 @@ class AbbrevIndex {
   int Find(std::string_view abbrev) const {
     if (slots_.empty()) {
       for (std::size_t i = keys_.size(); i-- > 0;) {
-        if (keys_[i] == abbrev) return static_cast<int>(i);
+        if (Same(keys_[i], abbrev)) return static_cast<int>(i);
       }
       return -1;
     }
     for (std::size_t slot = Hash(abbrev) & mask_;; slot = (slot + 1) & mask_) {
       const int position = slots_[slot];
-      if (position < 0 || keys_[static_cast<std::size_t>(position)] == abbrev) return position;
+      if (position < 0 || Same(keys_[static_cast<std::size_t>(position)], abbrev)) return position;
     }
   }
 
@@ -39,6 +39,15 @@ class AbbrevIndex {
   static constexpr std::size_t LongestScannedList = 4;
 
   void BuildTable();
+  // Abbreviations are a few bytes long: compared in place, they spare the call of the general
+  // comparison, which costs more than the comparing itself.
+  static bool Same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
   static std::size_t Hash(std::string_view text) {
     std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a: abbreviations are a few bytes long
     for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
