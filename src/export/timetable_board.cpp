@@ -66,9 +66,13 @@ void TimetableBoard::AppendTo(FileText& out) const {
 // Sorted by time, the lines are read from all over the text: asking for a line some lines ahead
 // has it in the cache by the time it is copied.
 void TimetableBoard::Prefetch(const Entry& entry) const {
+#if defined(__GNUC__) || defined(__clang__)
   const char* line = text_.data() + entry.offset;
   __builtin_prefetch(line);
   __builtin_prefetch(line + entry.length);
+#else
+  (void)entry;  // a hint only: other compilers go without it
+#endif
 }
 
 void TimetableBoard::WriteTo(const std::function<void(std::string_view)>& write) const {
