@@ -1,5 +1,6 @@
 #include "model/split.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -34,27 +35,54 @@ void Split(std::string_view text, char separator, std::vector<std::string_view>&
 
 #if defined(__SSE2__)
 constexpr std::size_t Window = 64;
+constexpr std::size_t Block = 16;
 
-// Bits for the 64 bytes at p: which are the separator, and whether any is a quote.
+// Bits for bytes of the text: which are the separator, and whether any is a quote.
 struct WindowBits {
   std::uint64_t separators = 0;
   bool quote = false;
 };
 
-WindowBits ScanWindow(const char* p, char separator) {
-  const __m128i wanted = _mm_set1_epi8(separator);
-  const __m128i apostrophe = _mm_set1_epi8('\'');
-  const __m128i quotation = _mm_set1_epi8('"');
-  WindowBits bits;
-  __m128i quotes = _mm_setzero_si128();
-  for (int part = 0; part < 4; ++part) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-    const auto mask = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
-    bits.separators |= std::uint64_t{mask} << (16 * part);
-    quotes = _mm_or_si128(
-        quotes, _mm_or_si128(_mm_cmpeq_epi8(bytes, apostrophe), _mm_cmpeq_epi8(bytes, quotation)));
+// The 16 bytes of the text from offset on, which must lie inside it; bytes beyond its end count
+// as separators. Only bytes of the text are read: the last block of a text is read as the 16
+// bytes that end it, shifted into place, and a text shorter than a block from a copy.
+WindowBits ScanBlock(std::string_view text, std::size_t offset, char separator) {
+  const std::size_t inside = std::min(text.size() - offset, Block);
+  __m128i bytes;
+  unsigned shift = 0;
+  if (inside == Block) {
+    bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + offset));
+  } else if (text.size() >= Block) {
+    bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + text.size() - Block));
+    shift = static_cast<unsigned>(Block - inside);
+  } else {
+    char copy[Block] = {};
+    std::memcpy(copy, text.data() + offset, inside);
+    bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copy));
   }
-  bits.quote = _mm_movemask_epi8(quotes) != 0;
+  const auto mask = [&](char c) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+  };
+  const unsigned beyond = 0xFFFFu << inside;
+  WindowBits bits;
+  bits.separators = ((mask(separator) >> shift) | beyond) & 0xFFFFu;
+  bits.quote = (((mask('\'') | mask('"')) >> shift) & ~beyond) != 0;
+  return bits;
+}
+
+// The 64 bytes of the text from base on, as ScanBlock gives them.
+WindowBits ScanWindow(std::string_view text, std::size_t base, char separator) {
+  WindowBits bits;
+  for (std::size_t part = 0; part < Window / Block; ++part) {
+    const std::size_t offset = base + Block * part;
+    if (offset >= text.size()) {
+      bits.separators |= ~std::uint64_t{0} << (Block * part);
+      break;
+    }
+    const WindowBits block = ScanBlock(text, offset, separator);
+    bits.separators |= block.separators << (Block * part);
+    bits.quote = bits.quote || block.quote;
+  }
   return bits;
 }
 
@@ -67,15 +95,11 @@ bool SplitUnquotedWide(std::string_view text, char separator,
   bool inPiece = false;
   bool afterSeparator = true;  // the start of the text cuts as a separator would
   std::size_t start = 0;
-  char tail[Window];
+  const auto piece = [&](std::size_t end) {
+    pieces.emplace_back(text.data() + start, end - start);
+  };
   for (std::size_t base = 0; base < n; base += Window) {
-    const char* p = text.data() + base;
-    if (n - base < Window) {  // the last bytes, followed by separators
-      std::memset(tail, separator, Window);
-      std::memcpy(tail, p, n - base);
-      p = tail;
-    }
-    const WindowBits bits = ScanWindow(p, separator);
+    const WindowBits bits = ScanWindow(text, base, separator);
     if (bits.quote) return false;
     // A piece starts at a byte that follows a separator and ends at a separator that follows
     // a byte of a piece; starts and ends alternate, so they pair up without a test per byte.
@@ -85,8 +109,7 @@ bool SplitUnquotedWide(std::string_view text, char separator,
     std::uint64_t ends = separators & ~before;
     afterSeparator = (separators >> (Window - 1)) != 0;
     if (inPiece && ends != 0) {
-      pieces.push_back(
-          text.substr(start, base + static_cast<unsigned>(std::countr_zero(ends)) - start));
+      piece(base + static_cast<unsigned>(std::countr_zero(ends)));
       ends &= ends - 1;
       inPiece = false;
     }
@@ -97,12 +120,11 @@ bool SplitUnquotedWide(std::string_view text, char separator,
         inPiece = true;
         break;
       }
-      pieces.push_back(
-          text.substr(start, base + static_cast<unsigned>(std::countr_zero(ends)) - start));
+      piece(base + static_cast<unsigned>(std::countr_zero(ends)));
       ends &= ends - 1;
     }
   }
-  if (inPiece) pieces.push_back(text.substr(start));
+  if (inPiece) piece(n);
   return true;
 }
 #endif
