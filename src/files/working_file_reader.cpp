@@ -15,6 +15,11 @@ namespace {
 // How much larger than its new text an old text's memory may be and still be kept.
 constexpr std::size_t LargeTextSlack = 1024;
 
+// Out of line, so that the copy of every field stays inlined in the reading of its record.
+[[gnu::noinline]] void LetGo(std::string& text) {
+  std::string().swap(text);
+}
+
 // The fields of one line, fetched by position in the forms of the file.
 class LineFields {
  public:
@@ -31,7 +36,8 @@ class LineFields {
   // longer text is let go, though, instead of being kept for a short one.
   void Text(std::size_t position, std::string& into) const {
     const std::string_view field = At(position);
-    if (into.capacity() > LargeTextSlack + 2 * field.size()) std::string().swap(into);
+    if (into.capacity() > LargeTextSlack + 2 * field.size()) [[unlikely]]
+      LetGo(into);
     into.clear();
     into.append(field.data(), field.size());
   }
