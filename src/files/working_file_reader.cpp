@@ -125,6 +125,8 @@ class RecordSlots {
     read(f, next_ < list_.size() ? list_[next_] : list_.emplace_back());
     ++next_;
   }
+  // Whether the next record needs more room than the list has.
+  bool Full() const { return next_ == list_.capacity(); }
   // Room for this many more records, so that a large file does not move its records again and
   // again while the list grows.
   void Reserve(std::size_t more) {
@@ -151,7 +153,7 @@ struct TimetableSlots {
   RecordSlots<TTrain> trains;
 };
 
-// Room for every record the lines may hold.
+// Room for every record the lines may hold, in every list.
 void ReserveRecords(std::span<const std::string_view> lines, TimetableSlots& slots) {
   std::size_t categories = 0, directions = 0, trains = 0;
   for (const std::string_view line : lines) {
@@ -179,7 +181,6 @@ void ReadLines(std::span<const std::string_view> lines, TimetableSlots& slots,
   std::vector<std::string_view> quoted, plain;
   quoted.reserve(32);
   plain.reserve(32);
-  ReserveRecords(lines, slots);
   for (std::size_t at = 0; at < lines.size(); ++at) {
     const std::string_view line = lines[at];
     SplitText(line, ' ', quoted);
@@ -196,18 +197,24 @@ void ReadLines(std::span<const std::string_view> lines, TimetableSlots& slots,
     }
 
     const LineFields f(fields);
+    // Room for the records of all the lines left is made once a list is full, instead of
+    // counting every file's lines first: a reload over as many old records counts none.
+    const auto read = [&](auto& list, auto reader) {
+      if (list.Full()) ReserveRecords(lines.subspan(at), slots);
+      list.Read(f, reader);
+    };
     std::vector<std::size_t>* lineList = nullptr;
     switch (kind) {
       case LineKind::Category:
-        slots.categories.Read(f, ReadCategory);
+        read(slots.categories, ReadCategory);
         if (recordLines) lineList = &recordLines->Categories;
         break;
       case LineKind::Direction:
-        slots.directions.Read(f, ReadDirection);
+        read(slots.directions, ReadDirection);
         if (recordLines) lineList = &recordLines->Directions;
         break;
       case LineKind::Train:
-        slots.trains.Read(f, ReadTrain);
+        read(slots.trains, ReadTrain);
         if (recordLines) lineList = &recordLines->Trains;
         break;
       case LineKind::Other:
