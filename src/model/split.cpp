@@ -1,6 +1,5 @@
 #include "model/split.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -35,55 +34,47 @@ void Split(std::string_view text, char separator, std::vector<std::string_view>&
 
 #if defined(__SSE2__)
 constexpr std::size_t Window = 64;
-constexpr std::size_t Block = 16;
 
-// Bits for bytes of the text: which are the separator, and whether any is a quote.
+// Bits for 64 bytes: which are the separator and which are quotes.
 struct WindowBits {
   std::uint64_t separators = 0;
-  bool quote = false;
+  std::uint64_t quotes = 0;
 };
 
-// The 16 bytes of the text from offset on, which must lie inside it; bytes beyond its end count
-// as separators. Only bytes of the text are read: the last block of a text is read as the 16
-// bytes that end it, shifted into place, and a text shorter than a block from a copy.
-WindowBits ScanBlock(std::string_view text, std::size_t offset, char separator) {
-  const std::size_t inside = std::min(text.size() - offset, Block);
-  __m128i bytes;
-  unsigned shift = 0;
-  if (inside == Block) {
-    bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + offset));
-  } else if (text.size() >= Block) {
-    bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + text.size() - Block));
-    shift = static_cast<unsigned>(Block - inside);
-  } else {
-    char copy[Block] = {};
-    std::memcpy(copy, text.data() + offset, inside);
-    bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copy));
-  }
-  const auto mask = [&](char c) {
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
-  };
-  const unsigned beyond = 0xFFFFu << inside;
+WindowBits ScanBytes(const char* p, char separator) {
+  const __m128i wanted = _mm_set1_epi8(separator);
+  const __m128i apostrophe = _mm_set1_epi8('\'');
+  const __m128i quotation = _mm_set1_epi8('"');
   WindowBits bits;
-  bits.separators = ((mask(separator) >> shift) | beyond) & 0xFFFFu;
-  bits.quote = (((mask('\'') | mask('"')) >> shift) & ~beyond) != 0;
+  for (int part = 0; part < 4; ++part) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+    const auto mask = [&](__m128i matches) {
+      return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(matches))} << (16 * part);
+    };
+    bits.separators |= mask(_mm_cmpeq_epi8(bytes, wanted));
+    bits.quotes |=
+        mask(_mm_or_si128(_mm_cmpeq_epi8(bytes, apostrophe), _mm_cmpeq_epi8(bytes, quotation)));
+  }
   return bits;
 }
 
-// The 64 bytes of the text from base on, as ScanBlock gives them.
+// The bits of the 64 bytes of the text from base on, where bytes beyond its end are separators.
+// Only bytes of the text are read: the last window of a text at least a window long is read as
+// the 64 bytes that end it, shifted into place; a shorter text is read from a padded copy.
 WindowBits ScanWindow(std::string_view text, std::size_t base, char separator) {
-  WindowBits bits;
-  for (std::size_t part = 0; part < Window / Block; ++part) {
-    const std::size_t offset = base + Block * part;
-    if (offset >= text.size()) {
-      bits.separators |= ~std::uint64_t{0} << (Block * part);
-      break;
-    }
-    const WindowBits block = ScanBlock(text, offset, separator);
-    bits.separators |= block.separators << (Block * part);
-    bits.quote = bits.quote || block.quote;
+  const std::size_t n = text.size();
+  if (base + Window <= n) return ScanBytes(text.data() + base, separator);
+  if (n >= Window) {
+    const auto shift = static_cast<unsigned>(base + Window - n);  // 1 to 63
+    WindowBits bits = ScanBytes(text.data() + n - Window, separator);
+    bits.separators = (bits.separators >> shift) | (~std::uint64_t{0} << (Window - shift));
+    bits.quotes >>= shift;
+    return bits;
   }
-  return bits;
+  char copy[Window];
+  std::memset(copy, separator, Window);
+  std::memcpy(copy, text.data(), n);
+  return ScanBytes(copy, separator);
 }
 
 // Split<false> sixty-four bytes at a time, the pieces being the runs of clear bits. Gives up,
@@ -100,7 +91,7 @@ bool SplitUnquotedWide(std::string_view text, char separator,
   };
   for (std::size_t base = 0; base < n; base += Window) {
     const WindowBits bits = ScanWindow(text, base, separator);
-    if (bits.quote) return false;
+    if (bits.quotes != 0) return false;
     // A piece starts at a byte that follows a separator and ends at a separator that follows
     // a byte of a piece; starts and ends alternate, so they pair up without a test per byte.
     const std::uint64_t separators = bits.separators;

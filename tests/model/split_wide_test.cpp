@@ -11,8 +11,8 @@ namespace {
 
 // Texts without quotes are split many bytes at a time; the pieces must be those of the plain
 // byte-by-byte split, for pieces and runs of separators that cross the 64-byte steps, texts that
-// end on a step or anywhere within the 16-byte blocks a step is read in, and texts of one piece
-// or none.
+// end on a step or anywhere inside one (the last step read together with bytes before it), and
+// texts of one piece or none.
 TEST(SplitText, TextsWithoutQuotesGiveThePiecesOfThePlainSplit) {
   std::vector<std::string> texts = {"",
                                     " ",
@@ -60,11 +60,11 @@ TEST(SplitText, AQuoteFoundLateStillQuotesTheRestOfTheText) {
   }
 }
 
-// The last bytes of a text are read with bytes before them: a quote among the last bytes still
-// quotes, whether the text is shorter than a block, ends inside one or ends on a step.
+// The last step of a text is read together with bytes before it: a quote among the last bytes
+// still quotes, whether the text is shorter than a step, ends inside one or ends on one.
 TEST(SplitText, AQuoteAmongTheLastBytesStillQuotes) {
   std::vector<std::string_view> pieces;
-  for (const std::size_t head : {0u, 3u, 14u, 20u, 61u, 64u}) {
+  for (const std::size_t head : {0u, 3u, 14u, 58u, 61u, 64u, 122u}) {
     const std::string text = std::string(head, 'a') + " b'c d";
     SplitText(text, ' ', pieces);
     std::vector<std::string_view> expected;
