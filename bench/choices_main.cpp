@@ -123,11 +123,36 @@ void LookUpWithMap(benchmark::State& state) {
   LookUpTrains(state, find(categories), find(directions));
 }
 
+// A load reads the file over the records of the load before; the plain way clears the lists
+// and reads into them, freeing every text and taking memory for it again.
+template <typename Read>
+void ReadAgain(benchmark::State& state, Read read) {
+  const Data& data = Get();
+  Timetable timetable;
+  ParseWorkingFile(data.lines, timetable);
+  for (auto _ : state) {
+    read(timetable);
+    benchmark::DoNotOptimize(timetable.Trains.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(data.lines.size()));
+}
+
 void Register() {
   benchmark::RegisterBenchmark("Split/wide",
                                [](benchmark::State& state) { SplitLines(state, SplitText); });
   benchmark::RegisterBenchmark("Split/plain",
                                [](benchmark::State& state) { SplitLines(state, SplitPlain); });
+  benchmark::RegisterBenchmark("Reload/over-old-records", [](benchmark::State& state) {
+    ReadAgain(state, [](Timetable& t) { ParseWorkingFileOver(Get().lines, t); });
+  });
+  benchmark::RegisterBenchmark("Reload/into-cleared-lists", [](benchmark::State& state) {
+    ReadAgain(state, [](Timetable& t) {
+      t.Categories.clear();
+      t.Directions.clear();
+      t.Trains.clear();
+      ParseWorkingFile(Get().lines, t);
+    });
+  });
   benchmark::RegisterBenchmark("Lookup/open-addressing", LookUpWithIndex);
   benchmark::RegisterBenchmark("Lookup/unordered_map", LookUpWithMap);
   benchmark::RegisterBenchmark("BoardSort/radix", [](benchmark::State& state) {

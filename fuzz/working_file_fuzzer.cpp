@@ -1,7 +1,9 @@
 // The working-file reader on any bytes: every failure carries a conversion message, a failing
-// line adds nothing, and a file that loaded saves to bytes that load back to the same records.
+// line adds nothing, reading over old records leaves none of them, and a file that loaded saves to
+// bytes that load back to the same records.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -50,6 +52,25 @@ void CheckLineByLine(std::span<const std::string_view> lines, const Loaded& whol
   }
   FUZZ_CHECK(!whole.error, *whole.error);
   FUZZ_CHECK(stepwise == whole.timetable, "line-by-line reading differs");
+}
+
+// Reads the lines over the records of the file's second half, so that most slots hold another
+// record's texts: the same records and the same failure as one read into empty lists.
+void CheckReadOver(std::span<const std::string_view> lines, const Loaded& whole) {
+  Timetable over;
+  try {
+    ParseWorkingFile(lines.subspan(lines.size() / 2), over);
+  } catch (const LumoError&) {
+    // The records before the failing line are old records enough.
+  }
+  std::optional<std::string> error;
+  try {
+    ParseWorkingFileOver(lines, over);
+  } catch (const LumoError& e) {
+    error = e.what();
+  }
+  FUZZ_CHECK(error == whole.error, error.value_or("no failure"));
+  FUZZ_CHECK(over == whole.timetable, "reading over old records differs");
 }
 
 std::int64_t SecondShown(float time) {
@@ -104,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Loaded whole = Load(bytes);
   const auto lines = CutLines(bytes);
   CheckLineByLine(lines, whole);
+  CheckReadOver(lines, whole);
   if (!whole.error) CheckRoundTrip(whole.timetable);
   return 0;
 }

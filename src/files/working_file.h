@@ -34,4 +34,10 @@ struct RecordLines {
 void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timetable,
                       RecordLines* recordLines = nullptr);
 
+// The same, the records replacing those the timetable holds: each is read over an old record,
+// whose memory it reuses, so that a reload costs no memory per text. When a line fails, the
+// lists hold the records of the lines before it, none of the old ones.
+void ParseWorkingFileOver(std::span<const std::string_view> lines, Timetable& timetable,
+                          RecordLines* recordLines = nullptr);
+
 }  // namespace lumo

@@ -12,6 +12,14 @@ namespace lumo {
 
 namespace {
 
+// How much larger than its new text an old text's memory may be and still be kept.
+constexpr std::size_t LargeTextSlack = 1024;
+
+// Out of line, so that the copy of every field stays inlined in the reading of its record.
+[[gnu::noinline]] void LetGo(std::string& text) {
+  std::string().swap(text);
+}
+
 // The fields of one line, fetched by position in the forms of the file.
 class LineFields {
  public:
@@ -23,9 +31,13 @@ class LineFields {
     }
     return fields_[position];
   }
-  // Records start empty; appending to an empty text is cheaper than assigning to it.
+  // Appending to a cleared text is cheaper than assigning to it, and a record read over an old
+  // one keeps its texts' memory: a reload takes no memory per text. A large block left by a far
+  // longer text is let go, though, instead of being kept for a short one.
   void Text(std::size_t position, std::string& into) const {
     const std::string_view field = At(position);
+    if (into.capacity() > LargeTextSlack + 2 * field.size()) [[unlikely]]
+      LetGo(into);
     into.clear();
     into.append(field.data(), field.size());
   }
@@ -97,19 +109,35 @@ void ReadTrain(const LineFields& f, TTrain& t) {
   f.Text(21, t.DepTrack);
 }
 
-// Reads a line straight into a new record at the end of its list; a line that fails leaves the
-// list as it was.
+// Where the records of one list are read to: over the records the list holds from the first slot
+// on, then onto its end. Once destroyed, the list ends with the records kept: neither an old
+// record left over nor the record of a line that failed stays in it.
 template <typename Record>
-void AppendRead(std::vector<Record>& list, const LineFields& f,
-                void (*read)(const LineFields&, Record&)) {
-  Record& record = list.emplace_back();
-  try {
-    read(f, record);
-  } catch (...) {
-    list.pop_back();
-    throw;
+class RecordSlots {
+ public:
+  RecordSlots(std::vector<Record>& list, std::size_t first) : list_(list), next_(first) {}
+  RecordSlots(const RecordSlots&) = delete;
+  RecordSlots& operator=(const RecordSlots&) = delete;
+  ~RecordSlots() { list_.resize(next_); }
+
+  // Reads a line into the next slot, which counts only once the whole line has been read.
+  void Read(const LineFields& f, void (*read)(const LineFields&, Record&)) {
+    read(f, next_ < list_.size() ? list_[next_] : list_.emplace_back());
+    ++next_;
   }
-}
+  // Whether the next record needs more room than the list has.
+  bool Full() const { return next_ == list_.capacity(); }
+  // Room for this many more records, so that a large file does not move its records again and
+  // again while the list grows.
+  void Reserve(std::size_t more) {
+    const std::size_t needed = next_ + more;
+    if (needed > list_.capacity()) list_.reserve(std::max(needed, 2 * list_.capacity()));
+  }
+
+ private:
+  std::vector<Record>& list_;
+  std::size_t next_;
+};
 
 // The keyword of a line without splitting all of it: its first blank-separated piece. A keyword
 // holds no quote, so this agrees with the split wherever it names a kind.
@@ -119,15 +147,14 @@ std::string_view FirstPiece(std::string_view line) {
   return line.substr(start, line.find(' ', start) - start);
 }
 
-template <typename Record>
-void ReserveMore(std::vector<Record>& list, std::size_t more) {
-  const std::size_t needed = list.size() + more;
-  if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));
-}
+struct TimetableSlots {
+  RecordSlots<TCategory> categories;
+  RecordSlots<TDirection> directions;
+  RecordSlots<TTrain> trains;
+};
 
-// Room for every record the lines may hold, so that a large file does not move its records
-// again and again while the lists grow.
-void ReserveRecords(std::span<const std::string_view> lines, Timetable& timetable) {
+// Room for every record the lines may hold, in every list.
+void ReserveRecords(std::span<const std::string_view> lines, TimetableSlots& slots) {
   std::size_t categories = 0, directions = 0, trains = 0;
   for (const std::string_view line : lines) {
     switch (KindOf(FirstPiece(line))) {
@@ -144,19 +171,16 @@ void ReserveRecords(std::span<const std::string_view> lines, Timetable& timetabl
         break;
     }
   }
-  ReserveMore(timetable.Categories, categories);
-  ReserveMore(timetable.Directions, directions);
-  ReserveMore(timetable.Trains, trains);
+  slots.categories.Reserve(categories);
+  slots.directions.Reserve(directions);
+  slots.trains.Reserve(trains);
 }
 
-}  // namespace
-
-void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timetable,
-                      RecordLines* recordLines) {
+void ReadLines(std::span<const std::string_view> lines, TimetableSlots& slots,
+               RecordLines* recordLines) {
   std::vector<std::string_view> quoted, plain;
   quoted.reserve(32);
   plain.reserve(32);
-  ReserveRecords(lines, timetable);
   for (std::size_t at = 0; at < lines.size(); ++at) {
     const std::string_view line = lines[at];
     SplitText(line, ' ', quoted);
@@ -173,18 +197,24 @@ void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timeta
     }
 
     const LineFields f(fields);
+    // Room for the records of all the lines left is made once a list is full, instead of
+    // counting every file's lines first: a reload over as many old records counts none.
+    const auto read = [&](auto& list, auto reader) {
+      if (list.Full()) ReserveRecords(lines.subspan(at), slots);
+      list.Read(f, reader);
+    };
     std::vector<std::size_t>* lineList = nullptr;
     switch (kind) {
       case LineKind::Category:
-        AppendRead(timetable.Categories, f, ReadCategory);
+        read(slots.categories, ReadCategory);
         if (recordLines) lineList = &recordLines->Categories;
         break;
       case LineKind::Direction:
-        AppendRead(timetable.Directions, f, ReadDirection);
+        read(slots.directions, ReadDirection);
         if (recordLines) lineList = &recordLines->Directions;
         break;
       case LineKind::Train:
-        AppendRead(timetable.Trains, f, ReadTrain);
+        read(slots.trains, ReadTrain);
         if (recordLines) lineList = &recordLines->Trains;
         break;
       case LineKind::Other:
@@ -192,6 +222,22 @@ void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timeta
     }
     if (lineList) lineList->push_back(at + 1);
   }
+}
+
+}  // namespace
+
+void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timetable,
+                      RecordLines* recordLines) {
+  TimetableSlots slots{{timetable.Categories, timetable.Categories.size()},
+                       {timetable.Directions, timetable.Directions.size()},
+                       {timetable.Trains, timetable.Trains.size()}};
+  ReadLines(lines, slots, recordLines);
+}
+
+void ParseWorkingFileOver(std::span<const std::string_view> lines, Timetable& timetable,
+                          RecordLines* recordLines) {
+  TimetableSlots slots{{timetable.Categories, 0}, {timetable.Directions, 0}, {timetable.Trains, 0}};
+  ReadLines(lines, slots, recordLines);
 }
 
 }  // namespace lumo

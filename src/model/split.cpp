@@ -35,27 +35,46 @@ void Split(std::string_view text, char separator, std::vector<std::string_view>&
 #if defined(__SSE2__)
 constexpr std::size_t Window = 64;
 
-// Bits for the 64 bytes at p: which are the separator, and whether any is a quote.
+// Bits for 64 bytes: which are the separator and which are quotes.
 struct WindowBits {
   std::uint64_t separators = 0;
-  bool quote = false;
+  std::uint64_t quotes = 0;
 };
 
-WindowBits ScanWindow(const char* p, char separator) {
+WindowBits ScanBytes(const char* p, char separator) {
   const __m128i wanted = _mm_set1_epi8(separator);
   const __m128i apostrophe = _mm_set1_epi8('\'');
   const __m128i quotation = _mm_set1_epi8('"');
   WindowBits bits;
-  __m128i quotes = _mm_setzero_si128();
   for (int part = 0; part < 4; ++part) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-    const auto mask = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
-    bits.separators |= std::uint64_t{mask} << (16 * part);
-    quotes = _mm_or_si128(
-        quotes, _mm_or_si128(_mm_cmpeq_epi8(bytes, apostrophe), _mm_cmpeq_epi8(bytes, quotation)));
+    const auto mask = [&](__m128i matches) {
+      return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(matches))} << (16 * part);
+    };
+    bits.separators |= mask(_mm_cmpeq_epi8(bytes, wanted));
+    bits.quotes |=
+        mask(_mm_or_si128(_mm_cmpeq_epi8(bytes, apostrophe), _mm_cmpeq_epi8(bytes, quotation)));
   }
-  bits.quote = _mm_movemask_epi8(quotes) != 0;
   return bits;
+}
+
+// The bits of the 64 bytes of the text from base on, where bytes beyond its end are separators.
+// Only bytes of the text are read: the last window of a text at least a window long is read as
+// the 64 bytes that end it, shifted into place; a shorter text is read from a padded copy.
+WindowBits ScanWindow(std::string_view text, std::size_t base, char separator) {
+  const std::size_t n = text.size();
+  if (base + Window <= n) return ScanBytes(text.data() + base, separator);
+  if (n >= Window) {
+    const auto shift = static_cast<unsigned>(base + Window - n);  // 1 to 63
+    WindowBits bits = ScanBytes(text.data() + n - Window, separator);
+    bits.separators = (bits.separators >> shift) | (~std::uint64_t{0} << (Window - shift));
+    bits.quotes >>= shift;
+    return bits;
+  }
+  char copy[Window];
+  std::memset(copy, separator, Window);
+  std::memcpy(copy, text.data(), n);
+  return ScanBytes(copy, separator);
 }
 
 // Split<false> sixty-four bytes at a time, the pieces being the runs of clear bits. Gives up,
@@ -67,16 +86,12 @@ bool SplitUnquotedWide(std::string_view text, char separator,
   bool inPiece = false;
   bool afterSeparator = true;  // the start of the text cuts as a separator would
   std::size_t start = 0;
-  char tail[Window];
+  const auto piece = [&](std::size_t end) {
+    pieces.emplace_back(text.data() + start, end - start);
+  };
   for (std::size_t base = 0; base < n; base += Window) {
-    const char* p = text.data() + base;
-    if (n - base < Window) {  // the last bytes, followed by separators
-      std::memset(tail, separator, Window);
-      std::memcpy(tail, p, n - base);
-      p = tail;
-    }
-    const WindowBits bits = ScanWindow(p, separator);
-    if (bits.quote) return false;
+    const WindowBits bits = ScanWindow(text, base, separator);
+    if (bits.quotes != 0) return false;
     // A piece starts at a byte that follows a separator and ends at a separator that follows
     // a byte of a piece; starts and ends alternate, so they pair up without a test per byte.
     const std::uint64_t separators = bits.separators;
@@ -85,8 +100,7 @@ bool SplitUnquotedWide(std::string_view text, char separator,
     std::uint64_t ends = separators & ~before;
     afterSeparator = (separators >> (Window - 1)) != 0;
     if (inPiece && ends != 0) {
-      pieces.push_back(
-          text.substr(start, base + static_cast<unsigned>(std::countr_zero(ends)) - start));
+      piece(base + static_cast<unsigned>(std::countr_zero(ends)));
       ends &= ends - 1;
       inPiece = false;
     }
@@ -97,12 +111,11 @@ bool SplitUnquotedWide(std::string_view text, char separator,
         inPiece = true;
         break;
       }
-      pieces.push_back(
-          text.substr(start, base + static_cast<unsigned>(std::countr_zero(ends)) - start));
+      piece(base + static_cast<unsigned>(std::countr_zero(ends)));
       ends &= ends - 1;
     }
   }
-  if (inPiece) pieces.push_back(text.substr(start));
+  if (inPiece) piece(n);
   return true;
 }
 #endif

@@ -8,13 +8,11 @@
 namespace lumo {
 
 void LoadTimetable(std::string_view bytes, Timetable& timetable, RecordLines* recordLines) {
-  // Cleared rather than replaced: the lists keep memory already touched by an earlier load.
-  timetable.Categories.clear();
-  timetable.Directions.clear();
-  timetable.Trains.clear();
+  // Read over the old records rather than into fresh lists: memory an earlier load touched is
+  // used again, and the old records are not freed one by one first.
   if (recordLines) *recordLines = {};
   const std::vector<std::string_view> lines = CutLines(bytes);
-  ParseWorkingFile(lines, timetable, recordLines);
+  ParseWorkingFileOver(lines, timetable, recordLines);
 }
 
 void LoadTimetableFile(const QString& path, Timetable& timetable, RecordLines* recordLines) {

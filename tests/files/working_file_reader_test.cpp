@@ -58,6 +58,52 @@ TEST(WorkingFileReader, AppendsEachRecordToItsListInFileOrder) {
   EXPECT_EQ(t.Trains.size(), 1u);
 }
 
+// Old records read over, whatever their number and texts, leave nothing behind: the records and
+// the failure are those of a read into empty lists.
+TEST(WorkingFileReader, ReadingOverOldRecordsGivesWhatEmptyListsGive) {
+  Timetable more = test::ExampleTimetable();
+  for (int copy = 0; copy < 2; ++copy) {
+    more.Categories.push_back(more.Categories[1]);
+    more.Directions.push_back(more.Directions[1]);
+    more.Trains.push_back(more.Trains[1]);
+  }
+  for (TTrain& train : more.Trains) train.Relation = std::string(40, 'r');
+  more.Trains[0].Number = std::string(1 << 20, '9');
+  Timetable fewer = test::ExampleTimetable();
+  fewer.Categories.pop_back();
+  fewer.Trains.pop_back();
+  fewer.Directions.clear();
+
+  const std::string example = JoinLines(test::ExampleLines());
+  const std::string files[] = {
+      example,
+      Cat + "\r\n" + Train + "\r\n" + Cut(Train, 20) + "\r\n" + Train,
+      "cat Os none 100 10 60 4 x\r\n" + Dir,
+      "",
+  };
+  for (const Timetable& old : {Timetable{}, fewer, more}) {
+    for (const std::string& bytes : files) {
+      Timetable fresh;
+      const std::optional<std::string> message = Load(bytes, fresh);
+      Timetable over = old;
+      RecordLines lines;
+      std::optional<std::string> overMessage;
+      try {
+        ParseWorkingFileOver(CutLines(bytes), over, &lines);
+      } catch (const LumoError& error) {
+        overMessage = error.what();
+      }
+      EXPECT_EQ(overMessage, message) << bytes;
+      EXPECT_EQ(over, fresh) << bytes;
+      EXPECT_EQ(lines.Trains.size(), over.Trains.size()) << bytes;
+    }
+  }
+  // A short text read over a huge one does not keep its memory.
+  Timetable over = more;
+  ParseWorkingFileOver(CutLines(example), over);
+  EXPECT_LT(over.Trains[0].Number.capacity(), 4096u);
+}
+
 // Lines that load without error, each giving one category whose fields are checked.
 TEST(WorkingFileReader, ToleratesLayoutAndReadsFieldForms) {
   struct Case {

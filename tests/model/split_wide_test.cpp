@@ -11,7 +11,8 @@ namespace {
 
 // Texts without quotes are split many bytes at a time; the pieces must be those of the plain
 // byte-by-byte split, for pieces and runs of separators that cross the 64-byte steps, texts that
-// end on a step, and texts of one piece or none.
+// end on a step or anywhere inside one (the last step read together with bytes before it), and
+// texts of one piece or none.
 TEST(SplitText, TextsWithoutQuotesGiveThePiecesOfThePlainSplit) {
   std::vector<std::string> texts = {"",
                                     " ",
@@ -56,6 +57,20 @@ TEST(SplitText, AQuoteFoundLateStillQuotesTheRestOfTheText) {
     EXPECT_EQ(pieces,
               (std::vector<std::string_view>{std::string_view(text).substr(0, 70),
                                              std::string_view(text).substr(71, 70), quoted, "f"}));
+  }
+}
+
+// The last step of a text is read together with bytes before it: a quote among the last bytes
+// still quotes, whether the text is shorter than a step, ends inside one or ends on one.
+TEST(SplitText, AQuoteAmongTheLastBytesStillQuotes) {
+  std::vector<std::string_view> pieces;
+  for (const std::size_t head : {0u, 3u, 14u, 58u, 61u, 64u, 122u}) {
+    const std::string text = std::string(head, 'a') + " b'c d";
+    SplitText(text, ' ', pieces);
+    std::vector<std::string_view> expected;
+    if (head > 0) expected.push_back(std::string_view(text).substr(0, head));
+    expected.push_back("b'c d");
+    EXPECT_EQ(pieces, expected) << text;
   }
 }
 
