@@ -17,6 +17,9 @@ namespace {
 
 // Room for a table's lines in one go.
 constexpr std::size_t ExpectedTableLineBytes = 96;
+// The board's label line, CR LF included.
+constexpr std::string_view BoardLabelLine = "label tabela\r\n";
+constexpr std::string_view BoardLabel = BoardLabelLine.substr(0, BoardLabelLine.size() - 2);
 
 // Makes the sections in file order, which is also the order in which failures count: the first
 // failure met is the one reported.
@@ -30,7 +33,7 @@ void WriteInFileOrder(const Timetable& timetable, const ExportLookups& lookups, 
     }
   }
 
-  out.AddLine("label tabela");
+  out.AddLine(BoardLabel);
   TimetableBoard board(timetable, lookups);
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
     board.AddTrain(ViewTrain(timetable, lookups, i));
@@ -60,8 +63,6 @@ struct SimulatorTimetableSections {
 };
 
 namespace {
-
-constexpr std::string_view BoardLabel = "label tabela";
 
 // Makes every line in one pass over the trains, each train's record read while at hand: a table
 // for each direction, the board and the stop list are each kept apart.
@@ -106,7 +107,7 @@ std::unique_ptr<SimulatorTimetableSections> MakeSections(const Timetable& timeta
 }
 
 FileText Joined(const SimulatorTimetableSections& sections, bool keepLineEnds) {
-  std::size_t bytes = BoardLabel.size() + 2 + sections.board.FileBytes() + sections.stops.Size();
+  std::size_t bytes = BoardLabelLine.size() + sections.board.FileBytes() + sections.stops.Size();
   for (const FileText& table : sections.tables) bytes += table.Size();
   FileText out(keepLineEnds, bytes);
   for (const FileText& table : sections.tables) out.AddLines(table);
@@ -133,7 +134,7 @@ SimulatorTimetableText::~SimulatorTimetableText() = default;
 
 void SimulatorTimetableText::WriteTo(const std::function<void(std::string_view)>& write) const {
   for (const FileText& table : sections_->tables) write(table.View());
-  write("label tabela\r\n");
+  write(BoardLabelLine);
   sections_->board.WriteTo(write);
   write(sections_->stops.View());
 }

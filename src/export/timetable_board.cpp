@@ -55,12 +55,16 @@ void TimetableBoard::Sort() {
   SortByKey(order_);
 }
 
-void TimetableBoard::AppendTo(FileText& out) const {
+template <typename Visit>
+void TimetableBoard::ForEachLine(Visit visit) const {
   for (std::size_t i = 0; i < order_.size(); ++i) {
     if (i + PrefetchDistance < order_.size()) Prefetch(order_[i + PrefetchDistance]);
-    const Entry& entry = order_[i];
-    out.AddLine(std::string_view(text_).substr(entry.offset, entry.length));
+    visit(std::string_view(text_).substr(order_[i].offset, order_[i].length));
   }
+}
+
+void TimetableBoard::AppendTo(FileText& out) const {
+  ForEachLine([&](std::string_view line) { out.AddLine(line); });
 }
 
 // Sorted by time, the lines are read from all over the text: asking for a line some lines ahead
@@ -77,15 +81,13 @@ void TimetableBoard::Prefetch(const Entry& entry) const {
 
 void TimetableBoard::WriteTo(const std::function<void(std::string_view)>& write) const {
   FileText chunk(false, ChunkBytes);
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    if (i + PrefetchDistance < order_.size()) Prefetch(order_[i + PrefetchDistance]);
-    const Entry& entry = order_[i];
-    if (chunk.Size() + entry.length + 2 > ChunkBytes && chunk.Size() > 0) {
+  ForEachLine([&](std::string_view line) {
+    if (chunk.Size() + line.size() + 2 > ChunkBytes && chunk.Size() > 0) {
       write(chunk.View());
       chunk.Clear();
     }
-    chunk.AddLine(std::string_view(text_).substr(entry.offset, entry.length));
-  }
+    chunk.AddLine(line);
+  });
   if (chunk.Size() > 0) write(chunk.View());
 }
 

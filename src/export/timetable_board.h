@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/export_lookups.h"
@@ -53,6 +54,9 @@ class TimetableBoard {
   };
 
   void Prefetch(const Entry& entry) const;
+  // Calls visit(line) for each line in its order, without its CR LF.
+  template <typename Visit>
+  void ForEachLine(Visit visit) const;
   std::int32_t RunTime(const TrainView& view, int direction, const std::string& abbrev) const;
   void AddThrough(const TrainView& view, const std::string& entry, const std::string& exit);
   void AddArriving(const TrainView& view, const std::string& entry);

@@ -7,6 +7,10 @@
 
 namespace lumo {
 
+// The picture's white and black, opaque as every pixel of it is.
+inline constexpr QRgb WhitePixel = 0xFFFFFFFF;
+inline constexpr QRgb BlackPixel = 0xFF000000;
+
 // A colour value is red + 256 * green + 65536 * blue.
 inline QRgb ToQRgb(TColor colour) {
   return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);

@@ -13,8 +13,6 @@ namespace lumo {
 
 namespace {
 
-constexpr QRgb WhitePixel = 0xFFFFFFFF;
-constexpr QRgb BlackPixel = 0xFF000000;
 // Glyphs and pens may reach this far beyond an item's box.
 constexpr int ReachBeyondBox = 4;
 

@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "model/error.h"
+#include "platform/colour.h"
 
 namespace lumo {
-
-namespace {
-
-constexpr QRgb WhitePixel = 0xFFFFFFFF;
-constexpr QRgb BlackPixel = 0xFF000000;
-
-}  // namespace
 
 InkScratch::InkScratch(const QFont& font, int ascent, int height)
     : font_(font), ascent_(ascent), height_(height) {}

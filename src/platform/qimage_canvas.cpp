@@ -16,8 +16,6 @@ namespace lumo {
 
 namespace {
 
-constexpr QRgb WhitePixel = 0xFFFFFFFF;
-constexpr QRgb BlackPixel = 0xFF000000;
 // Texts longer than this are drawn straight through QPainter instead of from the cache.
 constexpr std::size_t LongestCachedText = 256;
 // Enough for the labels of several thousand trains: a label's ink takes about a hundred bytes.
