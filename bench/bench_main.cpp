@@ -10,9 +10,9 @@
 
 #include "case_names.h"
 #include "fixtures.h"
-#include "platform/memory_policy.h"
-#include "platform/offscreen_session.h"
+#include "io/memory_policy.h"
 #include "samples.h"
+#include "support/offscreen_session.h"
 
 namespace lumo::bench {
 

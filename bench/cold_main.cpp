@@ -24,8 +24,8 @@
 
 #include "files/working_file.h"
 #include "generated_station.h"
-#include "platform/file_io.h"
-#include "platform/offscreen_session.h"
+#include "io/file_io.h"
+#include "support/offscreen_session.h"
 
 extern char** environ;
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
 #include "case_names.h"
 #include "export/simulator_timetable.h"
 #include "files/working_file.h"
 #include "fixtures.h"
+#include "io/file_io.h"
 #include "model/text_lines.h"
-#include "platform/commands.h"
-#include "platform/file_io.h"
 #include "samples.h"
 
 namespace lumo::bench {

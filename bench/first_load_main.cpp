@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_policy.h"
-#include "platform/offscreen_session.h"
+#include "io/memory_policy.h"
 #include "scripted_dialogs.h"
+#include "support/offscreen_session.h"
 #include "ui/form1.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/commands.h"
 #include "files/working_file.h"
 #include "graph/redraw_graph.h"
+#include "io/file_io.h"
 #include "model/error.h"
 #include "model/text_lines.h"
-#include "platform/commands.h"
-#include "platform/file_io.h"
 #include "scripted_dialogs.h"
 #include "ui/form1.h"
 

@@ -8,7 +8,7 @@
 
 #include "generated_station.h"
 #include "model/records.h"
-#include "platform/qimage_canvas.h"
+#include "render/qimage_canvas.h"
 
 namespace lumo {
 class TForm1;

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
 #include "case_names.h"
 #include "fixtures.h"
 #include "graph/redraw_graph.h"
-#include "platform/bitmap.h"
-#include "platform/file_io.h"
-#include "platform/graph_file.h"
+#include "io/file_io.h"
+#include "output/bitmap.h"
+#include "output/graph_file.h"
 #include "samples.h"
 
 namespace lumo::bench {
@@ -53,10 +54,12 @@ void GraphFile(benchmark::State& state, const char* name, const char* extension)
   const QString path = Fixtures::Get().PathFor(QStringLiteral("graf.") + extension);
   const QString bitmapPath = Fixtures::Get().PathFor(QStringLiteral("graf-beside.bmp"));
   TimeEachRun(
-      state, name, [&] { SaveGraphFile(path, picture, station, BlankPictureSize); },
+      state, name,
+      [&] { SaveGraphFile(path, GraphFormatForName(path), picture, station, BlankPictureSize); },
       [&] {
-        TimeOnce(names::SaveBitmapBeside,
-                 [&] { SaveGraphFile(bitmapPath, picture, station, BlankPictureSize); });
+        TimeOnce(names::SaveBitmapBeside, [&] {
+          SaveGraphFile(bitmapPath, GraphFormat::Bitmap, picture, station, BlankPictureSize);
+        });
       });
   if (GraphFormatForName(path) == GraphFormat::Png && SampleCount(names::PngSizeShare) == 0) {
     AddSample(names::PngSizeShare, static_cast<double>(QFileInfo(path).size()) /

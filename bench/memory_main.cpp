@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "app/commands.h"
 #include "graph/redraw_graph.h"
-#include "platform/commands.h"
-#include "platform/memory_policy.h"
-#include "platform/qimage_canvas.h"
+#include "io/memory_policy.h"
+#include "render/qimage_canvas.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "graph/recording_canvas.h"
 #include "graph/redraw_graph.h"
+#include "support/recording_canvas.h"
 
 namespace lumo::fuzz {
 namespace {

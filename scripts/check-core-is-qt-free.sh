@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-core}
-# Every folder of src/ but the Qt layers is core.
-mapfile -t core < <(find src -mindepth 1 -maxdepth 1 -type d ! -name platform ! -name ui ! -name cli)
+# The core folders of src/; the rest (io, render, output, app, ui, cli) use Qt.
+core=(src/model src/files src/graph src/raster src/export src/check)
 if grep -rnE '#include *<Q|#include *"Q|#include *<qt' "${core[@]}"; then
   echo "The core includes Qt headers." >&2
   exit 1

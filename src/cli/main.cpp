@@ -15,18 +15,18 @@
 #include <io.h>
 #endif
 
+#include "app/commands.h"
 #include "check/timetable_check.h"
 #include "export/simulator_timetable.h"
 #include "files/working_file.h"
 #include "graph/redraw_graph.h"
+#include "io/codec.h"
+#include "io/file_io.h"
+#include "io/memory_policy.h"
 #include "model/error.h"
-#include "platform/codec.h"
-#include "platform/commands.h"
-#include "platform/file_io.h"
-#include "platform/graph_file.h"
-#include "platform/graph_font.h"
-#include "platform/memory_policy.h"
-#include "platform/qimage_canvas.h"
+#include "output/graph_file.h"
+#include "render/fonts.h"
+#include "render/qimage_canvas.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ void WriteGraphFile(const lumo::Timetable& timetable, lumo::GraphFormat format, 
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtNotes);
   QGuiApplication app(argc, argv);
-  lumo::RegisterGraphFont();
+  lumo::GraphFontFamily();
   if (!lumo::HoldsPixels(format)) {
     WriteOutput(output, lumo::DrawGraphDocument(format, timetable, lumo::BlankPictureSize));
     return;

@@ -20,7 +20,6 @@ constexpr int RowsPerTimeLabel = 50;
 constexpr int GridLinesPerHour = 6;
 constexpr int BandPixelsPerDistance = 20;
 constexpr int GapWidth = 20;
-constexpr int MarginWidth = 40;
 // Nothing the graph draws reaches this far into the picture from outside it: texts are one line
 // of a small font.
 constexpr std::int64_t ClipMargin = 2048;
@@ -111,7 +110,7 @@ std::vector<BandPlace> DrawBands(ClippedDrawing& drawing,
                                  const std::vector<TDirection>& directions) {
   Canvas& canvas = drawing.canvas();
   std::vector<BandPlace> places(directions.size());
-  std::int64_t x = MarginWidth;
+  std::int64_t x = GraphMarginWidth;
   for (const bool leftPass : {true, false}) {
     for (std::size_t i = 0; i < directions.size(); ++i) {
       const TDirection& direction = directions[i];
@@ -279,7 +278,7 @@ std::int64_t GraphWidth(const std::vector<TDirection>& directions) {
   for (const TDirection& direction : directions) {
     bands += std::int64_t{BandPixelsPerDistance} * direction.Distance + GapWidth;
   }
-  return bands > 0 ? MarginWidth + bands : 0;
+  return bands > 0 ? GraphMarginWidth + bands : 0;
 }
 
 std::string GraphTooWideMessage(std::int64_t width) {

@@ -9,7 +9,11 @@
 
 namespace lumo {
 
+// The day runs down the picture: 7200 rows, 300 an hour, 5 a minute.
 inline constexpr int GraphHeight = 7200;
+inline constexpr int GraphRowsPerHour = GraphHeight / 24;
+// The margin on the left, behind the time labels, where the first band starts.
+inline constexpr int GraphMarginWidth = 40;
 
 // The widest picture the graph draws. At 4 bytes a pixel and 7200 rows, a picture of this width
 // takes 576 MB, and its bitmap file another 432 MB while it is saved: about what a desktop can

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/colour.h"
+#include "render/colour.h"
 
 namespace lumo {
 

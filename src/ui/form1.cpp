@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "graph/redraw_graph.h"
+#include "io/codec.h"
 #include "model/fields.h"
-#include "platform/codec.h"
-#include "platform/program_font.h"
+#include "render/fonts.h"
 #include "ui/colour_swatch.h"
 #include "ui/field_hints.h"
 #include "ui/handler_guard.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "model/records.h"
-#include "platform/qimage_canvas.h"
+#include "render/qimage_canvas.h"
 #include "ui/dialogs.h"
 
 class QCheckBox;

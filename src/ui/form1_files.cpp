@@ -3,10 +3,10 @@
 #include <QScrollBar>
 #include <optional>
 
+#include "app/commands.h"
+#include "io/file_io.h"
 #include "model/error.h"
-#include "platform/commands.h"
-#include "platform/file_io.h"
-#include "platform/graph_file.h"
+#include "output/graph_file.h"
 #include "ui/form1.h"
 #include "ui/handler_guard.h"
 
@@ -28,13 +28,10 @@ void TForm1::Button13Click() {
     Redraw();
     return;
   }
-  // Read first: a file that cannot be read leaves the timetable as it was.
-  const LargeBuffer bytes = ReadWholeFile(*path);
+  // A file that cannot be read throws here and leaves the timetable as it was.
   std::optional<QString> loadFailure;
-  try {
-    LoadTimetable(bytes.View(), timetable_);
-  } catch (const std::exception& error) {
-    loadFailure = ErrorMessage(error);
+  if (const auto failure = LoadTimetableFileKeepingWhatLoaded(*path, timetable_)) {
+    loadFailure = ErrorMessage(*failure);
   }
   RefillListBoxes();
   // A new timetable is shown from the start of the day.
@@ -67,7 +64,8 @@ void TForm1::Button15Click() {
 void TForm1::Button16Click() {
   const std::optional<QString> path = dialogs_->SaveFileName(GraphFilter);
   if (path && canvas_.HasPicture()) {
-    SaveGraphFile(*path, canvas_.Image(), timetable_, canvas_.ControlSize());
+    SaveGraphFile(*path, GraphFormatForName(*path), canvas_.Image(), timetable_,
+                  canvas_.ControlSize());
   }
 }
 

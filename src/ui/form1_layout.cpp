@@ -10,7 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "platform/codec.h"
+#include "io/codec.h"
 #include "ui/colour_swatch.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"

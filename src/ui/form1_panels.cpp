@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <vector>
 
+#include "io/codec.h"
 #include "model/conversions.h"
 #include "model/fields.h"
-#include "platform/codec.h"
 #include "ui/colour_swatch.h"
 #include "ui/form1.h"
 

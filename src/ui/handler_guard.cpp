@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "io/codec.h"
 #include "model/error.h"
-#include "platform/codec.h"
 
 namespace lumo {
 

@@ -4,8 +4,8 @@
 #include <QTranslator>
 #include <cstdio>
 
-#include "platform/graph_font.h"
-#include "platform/memory_policy.h"
+#include "io/memory_policy.h"
+#include "render/fonts.h"
 #include "ui/form1.h"
 
 namespace {
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   lumo::SetUpProgramMemory();
   QApplication Application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumo"));
-  lumo::RegisterGraphFont();
+  lumo::GraphFontFamily();
 
   QTranslator qtTexts;
   if (qtTexts.load(QStringLiteral("qtbase_pl"),

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/qimage_canvas.h"
+#include "render/qimage_canvas.h"
 
 namespace lumo {
 

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <array>
 
-#include "platform/colour.h"
+#include "render/colour.h"
 #include "ui/dialog_filter.h"
 
 namespace lumo {

@@ -9,9 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/commands.h"
 #include "export/simulator_timetable.h"
 #include "files/working_file.h"
-#include "platform/commands.h"
 #include "support/file_bytes.h"
 #include "support/sample_files.h"
 #include "support/write_faults.h"

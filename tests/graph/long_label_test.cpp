@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "graph/recording_canvas.h"
 #include "graph/redraw_graph.h"
+#include "support/recording_canvas.h"
 
 namespace lumo {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "graph/recording_canvas.h"
 #include "graph/redraw_graph.h"
 #include "model/error.h"
 #include "support/recorded_printing.h"
+#include "support/recording_canvas.h"
 #include "support/records.h"
 
 namespace lumo {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "graph/recording_canvas.h"
 #include "support/recorded_printing.h"
+#include "support/recording_canvas.h"
 #include "support/records.h"
 
 namespace lumo {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/large_buffer.h"
-#include "platform/memory_policy.h"
+#include "io/large_buffer.h"
+#include "io/memory_policy.h"
 
 namespace lumo {
 namespace {

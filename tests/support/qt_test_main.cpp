@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "platform/offscreen_session.h"
+#include "support/offscreen_session.h"
 
 int main(int argc, char** argv) {
   lumo::UseOffscreenSession("lumo-test-runtime");

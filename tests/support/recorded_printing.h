@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "graph/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 namespace lumo {
 

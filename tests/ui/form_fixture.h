@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
+#include "io/codec.h"
 #include "model/fields.h"
-#include "platform/codec.h"
 #include "scripted_dialogs.h"
 #include "ui/form1.h"
 

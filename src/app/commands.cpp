@@ -1,0 +1,64 @@
+#include "app/commands.h"
+
+#include "export/simulator_timetable.h"
+#include "files/working_file.h"
+#include "io/file_io.h"
+#include "model/text_lines.h"
+#include "output/bitmap.h"
+
+namespace lumo {
+
+void LoadTimetable(std::string_view bytes, Timetable& timetable, RecordLines* recordLines) {
+  // Read over the old records rather than into fresh lists: memory an earlier load touched is
+  // used again, and the old records are not freed one by one first.
+  if (recordLines) *recordLines = {};
+  const std::vector<std::string_view> lines = CutLines(bytes);
+  ParseWorkingFileOver(lines, timetable, recordLines);
+}
+
+std::optional<LumoError> LoadTimetableFileKeepingWhatLoaded(const QString& path,
+                                                            Timetable& timetable,
+                                                            RecordLines* recordLines) {
+  const LargeBuffer bytes = ReadWholeFile(path);
+  try {
+    LoadTimetable(bytes.View(), timetable, recordLines);
+  } catch (const LumoError& error) {
+    return error;
+  }
+  return std::nullopt;
+}
+
+void LoadTimetableFile(const QString& path, Timetable& timetable, RecordLines* recordLines) {
+  if (auto failure = LoadTimetableFileKeepingWhatLoaded(path, timetable, recordLines)) {
+    throw *failure;
+  }
+}
+
+void SaveTimetableFile(const QString& path, const Timetable& timetable) {
+  WriteFileAtomically(path, WorkingFileBytes(timetable));
+}
+
+void ExportSimulatorFile(const QString& path, const Timetable& timetable) {
+  const SimulatorTimetableText text(timetable);
+  AtomicFileWriter file(path);
+  text.WriteTo([&](std::string_view piece) { file.Write(piece); });
+  file.Commit();
+}
+
+void SaveGraphFile(const QString& path, GraphFormat format, const QImage& picture,
+                   const Timetable& timetable, QSize controlSize) {
+  switch (format) {
+    case GraphFormat::Bitmap:
+      SaveBitmap(picture, path);
+      return;
+    case GraphFormat::Png:
+      WriteFileAtomically(path, EncodeGraphPicture(format, picture));
+      return;
+    case GraphFormat::Svg:
+    case GraphFormat::Pdf:
+      WriteFileAtomically(path, DrawGraphDocument(format, timetable, controlSize));
+      return;
+  }
+}
+
+}  // namespace lumo

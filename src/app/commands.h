@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <string_view>
+
+#include "files/working_file.h"
+#include "model/error.h"
+#include "model/records.h"
+#include "output/graph_file.h"
+
+namespace lumo {
+
+// What the window and lumo-cli both do with files, so that each rule lives in one place. Each
+// throws LumoError with what went wrong, and never leaves a half-written file.
+
+// Replaces the timetable with the records of working-file bytes. When a line cannot be read, the
+// records of the lines before it stay loaded and the error is thrown.
+// Given recordLines, it is replaced by the file line of each record loaded.
+void LoadTimetable(std::string_view bytes, Timetable& timetable,
+                   RecordLines* recordLines = nullptr);
+
+// Reads the whole file first: when it cannot be read, the error is thrown and the timetable is
+// untouched. Otherwise the timetable is replaced, and when a line cannot be read, the records of
+// the lines before it stay loaded and the line's error is returned.
+std::optional<LumoError> LoadTimetableFileKeepingWhatLoaded(const QString& path,
+                                                            Timetable& timetable,
+                                                            RecordLines* recordLines = nullptr);
+
+// The same, throwing the line's error as well.
+void LoadTimetableFile(const QString& path, Timetable& timetable,
+                       RecordLines* recordLines = nullptr);
+
+void SaveTimetableFile(const QString& path, const Timetable& timetable);
+
+// Builds the whole simulator timetable before the file is touched: a failure writes nothing.
+void ExportSimulatorFile(const QString& path, const Timetable& timetable);
+
+// Writes the graph in the format through the safe writer: BMP and PNG from the picture, SVG and
+// PDF from the timetable it shows; controlSize is the blank picture's size.
+void SaveGraphFile(const QString& path, GraphFormat format, const QImage& picture,
+                   const Timetable& timetable, QSize controlSize);
+
+}  // namespace lumo

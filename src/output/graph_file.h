@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <string>
+
+#include "model/records.h"
+
+namespace lumo {
+
+enum class GraphFormat { Bitmap, Png, Svg, Pdf };
+
+// The format a graph file is written in, from the extension of its name without regard to case:
+// ".png", ".svg", ".pdf"; any other name gets a bitmap.
+GraphFormat GraphFormatForName(const QString& path);
+
+// BMP and PNG hold the picture's pixels.
+bool HoldsPixels(GraphFormat format);
+
+// The bytes of a BMP or PNG file of the picture; PNG keeps every pixel exactly.
+std::string EncodeGraphPicture(GraphFormat format, const QImage& picture);
+
+// The graph of the timetable as an SVG or PDF file, drawn anew by the same drawing as the picture;
+// controlSize is the blank picture's size when there is no direction. Throws the redraw's
+// LumoError when a train cannot be drawn.
+std::string DrawGraphDocument(GraphFormat format, const Timetable& timetable, QSize controlSize);
+
+}  // namespace lumo

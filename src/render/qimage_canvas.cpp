@@ -1,0 +1,194 @@
+#include "render/qimage_canvas.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <vector>
+
+#include "io/codec.h"
+#include "io/large_buffer.h"
+#include "model/error.h"
+#include "render/colour.h"
+#include "render/fonts.h"
+
+namespace lumo {
+
+namespace {
+
+// Texts longer than this are drawn straight through QPainter instead of from the cache.
+constexpr std::size_t LongestCachedText = 256;
+// Enough for the labels of several thousand trains: a label's ink takes about a hundred bytes.
+constexpr std::size_t InkCacheBytes = 2 * 1024 * 1024;
+
+// A picture on a buffer of its own (see LargeBuffer), freed with the last image that shares it.
+// Null when there is not enough memory.
+QImage NewPicture(int width, int height) {
+  const auto stride = static_cast<std::size_t>(width) * sizeof(QRgb);
+  LargeBuffer* buffer = nullptr;
+  try {
+    buffer = new LargeBuffer(stride * static_cast<std::size_t>(height));
+  } catch (const std::bad_alloc&) {
+    return QImage();
+  }
+  QImage picture(
+      reinterpret_cast<uchar*>(buffer->Data()), width, height, static_cast<qsizetype>(stride),
+      QImage::Format_RGB32, [](void* owned) { delete static_cast<LargeBuffer*>(owned); }, buffer);
+  // Qt does not take a buffer for a picture it refuses.
+  if (picture.isNull()) delete buffer;
+  return picture;
+}
+
+}  // namespace
+
+QImageCanvas::QImageCanvas(QSize controlSize)
+    : controlSize_(controlSize),
+      font_(GraphFont()),
+      metrics_(font_),
+      inks_(InkCacheBytes),
+      scratch_(font_, metrics_.ascent(), metrics_.height()),
+      glyphInks_(font_),
+      brush_(WhitePixel),
+      pen_(BlackPixel) {
+  fontAscent_ = metrics_.ascent();
+  fontHeight_ = metrics_.height();
+}
+
+QImageCanvas::~QImageCanvas() = default;
+
+bool QImageCanvas::BeginDrawing() {
+  if (pixels_) return true;
+  if (image_.isNull()) return false;
+  pixels_ = reinterpret_cast<QRgb*>(image_.bits());  // unshares the buffer once
+  stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  queue_.Start(Pixels());
+  return true;
+}
+
+void QImageCanvas::EndDrawing() {
+  queue_.Draw();
+  pixels_ = nullptr;
+  scratch_.Finish();
+}
+
+PixelRows QImageCanvas::Pixels() const {
+  return {pixels_, stride_, image_.width(), image_.height()};
+}
+
+void QImageCanvas::SetSize(int width, int height) {
+  EndDrawing();
+  if (image_.width() == width && image_.height() == height) return;
+  QImage fresh;
+  if (width > 0 && height > 0) fresh = NewPicture(width, height);
+  if (fresh.isNull()) {
+    throw LumoError("Not enough memory for a picture of " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels");
+  }
+  image_ = std::move(fresh);
+}
+
+void QImageCanvas::EnsurePicture() {
+  EndDrawing();
+  if (image_.isNull()) ClearPicture();
+}
+
+void QImageCanvas::ClearPicture() {
+  EndDrawing();
+  QImage blank(controlSize_, QImage::Format_RGB32);
+  if (blank.isNull()) throw LumoError("Not enough memory for a picture");
+  blank.fill(WhitePixel);
+  image_ = std::move(blank);
+}
+
+void QImageCanvas::SetBrushColor(TColor color) {
+  brush_ = ToQRgb(color);
+}
+
+void QImageCanvas::SetPenColor(TColor color) {
+  pen_ = ToQRgb(color);
+}
+
+void QImageCanvas::SetPenWidth(int width) {
+  penWidth_ = width;
+}
+
+void QImageCanvas::SetPenStyle(PenStyle style) {
+  penStyle_ = style;
+}
+
+void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
+  if (!BeginDrawing()) return;
+  queue_.Fill(left, top, right, bottom, brush_);
+}
+
+void QImageCanvas::MoveTo(int x, int y) {
+  current_ = QPoint(x, y);
+}
+
+void QImageCanvas::LineTo(int x, int y) {
+  const QPoint from = current_;
+  current_ = QPoint(x, y);
+  if (!BeginDrawing()) return;
+  queue_.Line(from.x(), from.y(), x, y,
+              {.color = pen_, .width = penWidth_, .dotted = penStyle_ == PenStyle::Dot});
+}
+
+const TextInk& QImageCanvas::InkFor(std::string_view text) {
+  // A label is measured, then drawn: the second time it is the last text asked for.
+  if (lastInk_ != nullptr && text == lastText_) return *lastInk_;
+  const TextInk* ink = inks_.Find(text);
+  if (ink == nullptr) {
+    std::optional<TextInk> made = glyphInks_.Compose(text, scratch_);
+    if (!made) {
+      const QString decoded = FromWin1250(text);
+      made = scratch_.DrawText(decoded, metrics_.horizontalAdvance(decoded));
+    }
+    // Queued texts point into the cache.
+    if (inks_.AddForgets(text, *made)) queue_.Draw();
+    ink = &inks_.Add(text, std::move(*made));
+  }
+  lastText_.assign(text);
+  lastInk_ = ink;
+  return *ink;
+}
+
+void QImageCanvas::DrawTextWithPainter(int x, int y, const QString& text) {
+  queue_.Draw();
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setFont(font_);
+  painter.setPen(QColor(BlackPixel));
+  painter.drawText(x, y + fontAscent_, text);
+}
+
+void QImageCanvas::FillTextBox(int x, int y, int width) {
+  const auto clamp = [](std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+  };
+  queue_.Fill(x, y, clamp(std::int64_t{x} + width), clamp(std::int64_t{y} + fontHeight_), brush_);
+}
+
+void QImageCanvas::TextOut(int x, int y, std::string_view text) {
+  if (!BeginDrawing()) return;
+  if (text.size() > LongestCachedText) {
+    const QString decoded = FromWin1250(text);
+    FillTextBox(x, y, metrics_.horizontalAdvance(decoded));
+    DrawTextWithPainter(x, y, decoded);
+    return;
+  }
+  const TextInk& ink = InkFor(text);
+  FillTextBox(x, y, ink.width);
+  if (ink.plain) {
+    queue_.Ink(x, y, ink, BlackPixel);
+  } else {
+    DrawTextWithPainter(x, y, FromWin1250(text));
+  }
+}
+
+int QImageCanvas::TextWidth(std::string_view text) {
+  if (text.size() > LongestCachedText) return metrics_.horizontalAdvance(FromWin1250(text));
+  return InkFor(text).width;
+}
+
+}  // namespace lumo

@@ -1,0 +1,338 @@
+// The graph as SVG and PDF: rendered back, it agrees with the picture the window shows.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "graph/redraw_graph.h"
+#include "output/graph_documents.h"
+#include "output/graph_drawing.h"
+#include "output/graph_file.h"
+#include "output/graph_pages.h"
+#include "render/colour.h"
+#include "render/fonts.h"
+#include "render/qimage_canvas.h"
+#include "support/file_bytes.h"
+#include "support/records.h"
+
+namespace lumo {
+namespace {
+
+using test::Category;
+using test::Direction;
+using test::Train;
+
+constexpr TColor Red = 0x0000FF;
+constexpr TColor Blue = 0xFF0000;
+constexpr TColor Green = 0x008000;
+const std::string Lodz =
+    "\xA3\xF3"
+    "d\x9F";  // "Łódź" in Windows-1250
+
+// Three bands, trains of three categories through the whole day: solid, dotted and siding legs.
+Timetable DayOfTrains() {
+  Timetable timetable;
+  timetable.Categories = {Category("Os", Red), Category("TLK", Blue), Category("Tow", Green)};
+  timetable.Directions = {Direction(Lodz, true, 10, "10,20,15", "4,20,6"),
+                          Direction("B", false, 8, "12,6,20"),
+                          Direction("C", true, 6, "8,8,8", "3,3,3")};
+  const std::string names[] = {Lodz, "B", "C"};
+  const std::string categories[] = {"Os", "TLK", "Tow"};
+  for (int i = 0; i < 28; ++i) {
+    const int minutes = 20 + 50 * i;
+    const auto clock = [](int m) {
+      return std::to_string(m / 60) + ":" + (m % 60 < 10 ? "0" : "") + std::to_string(m % 60);
+    };
+    const std::string arrival = clock(minutes);
+    const std::string departure = clock(minutes + 7);
+    TTrain train = Train({.number = std::to_string(1000 + i),
+                          .category = categories[i % 3],
+                          .from = names[i % 3],
+                          .to = names[(i + 1) % 3],
+                          .arrival = arrival.c_str(),
+                          .departure = departure.c_str()});
+    train.FromSiding = i % 5 == 0;
+    train.ToSiding = i % 7 == 3;
+    timetable.Trains.push_back(train);
+  }
+  return timetable;
+}
+
+QImage Picture(const Timetable& timetable) {
+  QImageCanvas canvas;
+  RedrawGraph(timetable, canvas);
+  return canvas.Image().copy();
+}
+
+GraphDrawing Drawing(const Timetable& timetable) {
+  GraphDrawing drawing(BlankPictureSize);
+  RedrawGraph(timetable, drawing);
+  return drawing;
+}
+
+// Where a vector rendering may differ from the picture by more than a pixel's shading: around
+// texts (the glyphs are not hinted alike) and along slanted lines (shaded at their edges).
+QImage ShadedPlaces(const GraphDrawing& drawing) {
+  QImage mask(drawing.PictureSize(), QImage::Format_Grayscale8);
+  mask.fill(0);
+  QPainter painter(&mask);
+  for (const DrawnItem& item : drawing.Items()) {
+    if (item.kind == DrawnItem::Kind::Text) {
+      painter.fillRect(item.box.adjusted(-3, -3, 3, 3), Qt::white);
+    } else if (item.kind == DrawnItem::Kind::Line && item.line.dx() != 0 && item.line.dy() != 0) {
+      painter.setPen(QPen(Qt::white, 5));
+      painter.drawLine(item.line);
+    }
+  }
+  return mask;
+}
+
+int Difference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
+
+// How far the pixel has moved from white towards the colour, 0 to 1, when it lies on that way.
+bool LeansTowards(QRgb pixel, QRgb colour) {
+  const double c[3] = {qRed(colour) - 255.0, qGreen(colour) - 255.0, qBlue(colour) - 255.0};
+  const double p[3] = {qRed(pixel) - 255.0, qGreen(pixel) - 255.0, qBlue(pixel) - 255.0};
+  const double t =
+      (c[0] * p[0] + c[1] * p[1] + c[2] * p[2]) / (c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+  double off = 0;
+  for (int i = 0; i < 3; ++i) off += (p[i] - t * c[i]) * (p[i] - t * c[i]);
+  return t > 0.2 && std::sqrt(off) < 60;
+}
+
+// Compares a rendering of part of the picture, placed at `at` in `rendered`, with the picture:
+// outside the shaded places every pixel alike (fills, grid and station lines), and every pixel of
+// a leg matched by a pixel of its colour at most legReach pixels away.
+void ExpectAgrees(const QImage& picture, const QImage& mask, const QRect& part,
+                  const QImage& rendered, QPoint at, int legReach = 1) {
+  const QRgb legColours[] = {ToQRgb(Red), ToQRgb(Blue), ToQRgb(Green)};
+  int differing = 0, legPixels = 0, legsMissed = 0;
+  std::string firstDifference;
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    for (int x = part.left(); x <= part.right(); ++x) {
+      const QRgb expected = picture.pixel(x, y) | 0xFF000000;
+      const QPoint r = at + QPoint(x - part.left(), y - part.top());
+      if (qGray(mask.pixel(x, y)) == 0 && Difference(rendered.pixel(r), expected) > 24) {
+        if (differing++ == 0) {
+          firstDifference = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+        }
+      }
+      for (const QRgb colour : legColours) {
+        if ((expected & 0xFFFFFF) != (colour & 0xFFFFFF)) continue;
+        ++legPixels;
+        bool found = false;
+        for (int dy = -legReach; dy <= legReach && !found; ++dy) {
+          for (int dx = -legReach; dx <= legReach && !found; ++dx) {
+            const QPoint near = r + QPoint(dx, dy);
+            found = rendered.rect().contains(near) && LeansTowards(rendered.pixel(near), colour);
+          }
+        }
+        if (!found && legsMissed++ < 10) {
+          ADD_FAILURE() << "leg pixel (" << x << "," << y << ") not matched";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0) << "first at " << firstDifference;
+  EXPECT_EQ(legsMissed, 0) << "of " << legPixels << " leg pixels";
+}
+
+TEST(GraphFormat, FollowsTheExtensionOfTheNameWithoutRegardToCase) {
+  const std::pair<const char*, GraphFormat> cases[] = {
+      {"wykres.png", GraphFormat::Png},           {"wykres.PNG", GraphFormat::Png},
+      {"wykres.bmp.png", GraphFormat::Png},       {"wykres.pdf", GraphFormat::Pdf},
+      {"/tmp/Wykres.Svg", GraphFormat::Svg},      {"wykres", GraphFormat::Bitmap},
+      {"wykres.txt", GraphFormat::Bitmap},        {"wykres.png.bmp", GraphFormat::Bitmap},
+      {"folder.pdf/wykres", GraphFormat::Bitmap}, {"wykres.png ", GraphFormat::Bitmap},
+  };
+  for (const auto& [name, format] : cases) {
+    EXPECT_EQ(GraphFormatForName(name), format) << name;
+  }
+}
+
+TEST(GraphFormat, PngHoldsEveryPixelOfThePicture) {
+  const auto decoded = [](const std::string& png) {
+    return QImage::fromData(QByteArray::fromStdString(png)).convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage picture = Picture(DayOfTrains());
+  const std::string png = EncodeGraphPicture(GraphFormat::Png, picture);
+  EXPECT_EQ(png.substr(0, 4), "\x89PNG");
+  EXPECT_TRUE(decoded(png) == picture.convertToFormat(QImage::Format_RGB32));
+  EXPECT_LT(png.size(), EncodeGraphPicture(GraphFormat::Bitmap, picture).size() / 20);
+
+  // More colours than a palette holds: every one of them kept all the same.
+  QImage colourful(300, 2, QImage::Format_RGB32);
+  for (int x = 0; x < 300; ++x) {
+    colourful.setPixel(x, 0, qRgb(x % 256, x / 256, 7));
+    colourful.setPixel(x, 1, qRgb(0, 0, 0));
+  }
+  EXPECT_TRUE(decoded(EncodeGraphPicture(GraphFormat::Png, colourful)) == colourful);
+}
+
+TEST(GraphSvg, RenderedBackAgreesWithThePicture) {
+  const Timetable timetable = DayOfTrains();
+  const QImage picture = Picture(timetable);
+  const GraphDrawing drawing = Drawing(timetable);
+  ASSERT_EQ(drawing.PictureSize(), picture.size());
+
+  const std::string svg = DrawGraphDocument(GraphFormat::Svg, timetable, BlankPictureSize);
+  QSvgRenderer renderer(QByteArray::fromStdString(svg));
+  ASSERT_TRUE(renderer.isValid());
+  EXPECT_EQ(renderer.viewBox(), QRect(QPoint(), picture.size()));
+  QImage rendered(picture.size(), QImage::Format_RGB32);
+  rendered.fill(Qt::white);
+  QPainter painter(&rendered);
+  renderer.render(&painter, QRectF(rendered.rect()));
+  painter.end();
+  // Qt's own dasher (the SVG file's dash lengths are exact) lets the dots of a long slanted line
+  // wander up to two pixels; poppler puts them where the picture has them (see the PDF's test).
+  ExpectAgrees(picture, ShadedPlaces(drawing), picture.rect(), rendered, QPoint(), 2);
+
+  // Texts stay texts, in the graph's font, decoded from Windows-1250.
+  const QString text = QString::fromStdString(svg);
+  EXPECT_TRUE(text.contains(">Łódź</text>"));
+  EXPECT_TRUE(text.contains(">1027</text>"));
+  EXPECT_TRUE(text.contains(QStringLiteral("font-family=\"%1\"").arg(GraphFont().family())));
+}
+
+TEST(GraphSvg, WithoutDirectionsIsABlankPictureOfTheControlSize) {
+  const std::string svg = DrawGraphDocument(GraphFormat::Svg, Timetable{}, BlankPictureSize);
+  QSvgRenderer renderer(QByteArray::fromStdString(svg));
+  EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 137, 129));
+}
+
+TEST(GraphPages, CoverTheWholePictureOnA4Across) {
+  for (const int width : {580, 1050, 1051, 2680}) {
+    SCOPED_TRACE(width);
+    const std::vector<GraphPage> pages = GraphPages(QSize(width, GraphHeight));
+    const int columns = pages.front().columns;
+    EXPECT_EQ(columns, width <= 1050 ? 1 : width == 1051 ? 2 : 3);
+    ASSERT_EQ(pages.size(), std::size_t(12 * columns));
+    const QTransform toPoints = BandsToPage(pages.front());
+    for (const GraphPage& page : pages) {
+      EXPECT_EQ(page.count, int(pages.size()));
+      EXPECT_EQ(page.timeScale, QRect(0, page.bands.top(), 40, page.bands.height()));
+      const int stretch = (page.number - 1) / columns;
+      EXPECT_EQ(page.firstRow, 600 * stretch);
+      EXPECT_EQ(page.bands.top(), std::max(0, 600 * stretch - 10));
+      EXPECT_EQ(page.bands.bottom(), std::min(7199, 600 * stretch + 609));
+      // Columns side by side, from the margin's end to the picture's.
+      if (page.column == 1) {
+        EXPECT_EQ(page.bands.left(), 40);
+      }
+      if (page.column == columns) {
+        EXPECT_EQ(page.bands.right(), width - 1);
+      }
+      if (page.column > 1) {
+        EXPECT_EQ(page.bands.left(), pages[std::size_t(page.number - 2)].bands.right() + 1);
+      }
+      // Within the paper's margins.
+      const QRectF onPaper = BandsToPage(page).mapRect(QRectF(page.bands));
+      EXPECT_LE(onPaper.right(), 842 - graph_paper::MarginPoints + 1e-9);
+      EXPECT_LE(onPaper.bottom(), 595 - graph_paper::MarginPoints + 1e-9);
+      EXPECT_EQ(onPaper.topLeft(), toPoints.mapRect(QRectF(pages.front().bands)).topLeft());
+    }
+  }
+  EXPECT_EQ(PageTitle(GraphPages(QSize(580, 7200))[4]), "WYKRES RUCHU   08:00–10:00");
+  EXPECT_EQ(PageTitle(GraphPages(QSize(2680, 7200))[35]),
+            "WYKRES RUCHU   22:00–24:00   część 3 z 3");
+  EXPECT_EQ(PageNumberText(GraphPages(QSize(2680, 7200))[35]), "strona 36 z 36");
+}
+
+class GraphPdf : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+  QString Write(const Timetable& timetable) {
+    const QString path = dir_.filePath("graph.pdf");
+    test::Spit(path, DrawGraphDocument(GraphFormat::Pdf, timetable, BlankPictureSize));
+    return path;
+  }
+
+  static QString Run(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    EXPECT_TRUE(process.waitForFinished(60'000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+
+  // One page at 96 dots an inch, where a pixel of the picture is a pixel of the rendering.
+  QImage RenderPage(const QString& pdf, int number) {
+    const QString prefix = dir_.filePath("page");
+    Run("pdftoppm", {"-r", "96", "-f", QString::number(number), "-l", QString::number(number),
+                     "-singlefile", "-png", pdf, prefix});
+    return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(GraphPdf, PagesRenderedBackAgreeWithThePicture) {
+  const Timetable timetable = DayOfTrains();
+  const QImage picture = Picture(timetable);
+  const GraphDrawing drawing = Drawing(timetable);
+  const QImage mask = ShadedPlaces(drawing);
+  const QString pdf = Write(timetable);
+  const std::vector<GraphPage> pages = GraphPages(picture.size());
+  ASSERT_EQ(pages.size(), 12u);
+  const QTransform toDots = QTransform::fromScale(96.0 / 72, 96.0 / 72);
+  for (const int number : {1, 5, 12}) {
+    SCOPED_TRACE(number);
+    const GraphPage& page = pages[std::size_t(number - 1)];
+    const QImage rendered = RenderPage(pdf, number);
+    ASSERT_EQ(rendered.size(), QSize(1123, 794));
+    for (const auto& [part, toPage] : {std::pair{page.timeScale, TimeScaleToPage(page)},
+                                       std::pair{page.bands, BandsToPage(page)}}) {
+      const QPointF at = (toPage * toDots).map(QPointF(part.topLeft()));
+      ASSERT_EQ(at, at.toPoint()) << "a picture's pixel falls on whole pixels";
+      ExpectAgrees(picture, mask, part, rendered, at.toPoint());
+    }
+  }
+}
+
+TEST_F(GraphPdf, EveryLabelIsTextOnThePageOfItsHour) {
+  const Timetable timetable = DayOfTrains();
+  const GraphDrawing drawing = Drawing(timetable);
+  const QString pdf = Write(timetable);
+  const QString info = Run("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages: +12\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains("Page size:       842 x 595 pts (A4)")) << info.toStdString();
+  EXPECT_TRUE(Run("pdffonts", {pdf})
+                  .contains(QRegularExpression("DejaVuSans +CID TrueType +"
+                                               "Identity-H +yes")));
+
+  int labels = 0;
+  for (const GraphPage& page : GraphPages(drawing.PictureSize())) {
+    SCOPED_TRACE(page.number);
+    const QString text = Run("pdftotext", {"-f", QString::number(page.number), "-l",
+                                           QString::number(page.number), pdf, "-"});
+    EXPECT_TRUE(text.contains(PageNumberText(page)));
+    for (const DrawnItem& item : drawing.Items()) {
+      if (item.kind != DrawnItem::Kind::Text || item.box.top() < page.firstRow ||
+          item.box.top() >= page.lastRow || item.box.left() < 0) {
+        continue;
+      }
+      ++labels;
+      EXPECT_TRUE(text.contains(item.text)) << item.text.toStdString();
+    }
+  }
+  EXPECT_EQ(labels, 144 + 3 + 2 * 28) << "every time label, abbreviation and train label";
+}
+
+TEST_F(GraphPdf, AWideStationTakesPagesAcross) {
+  Timetable timetable;
+  for (int i = 0; i < 12; ++i) timetable.Directions.push_back(Direction("K", i % 2 == 0, 10));
+  const QString info = Run("pdfinfo", {Write(timetable)});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages: +36\n"))) << info.toStdString();
+}
+
+}  // namespace
+}  // namespace lumo
