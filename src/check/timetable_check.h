@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "files/working_file.h"
+#include "model/record_fields.h"
 #include "model/records.h"
 
 namespace lumo {
-
-enum class RecordKind { Category, Direction, Train };
 
 enum class FindingKind {
   Reference,     // a From, To, CatAbbrev or DepCatAbbrev that names nothing
