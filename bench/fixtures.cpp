@@ -109,9 +109,11 @@ TForm1& Fixtures::Form(const StationShape& shape) {
     QCoreApplication::processEvents();
     form->findChild<QPushButton*>(QStringLiteral("Button13"))->click();
     QCoreApplication::processEvents();
-    if (!lastError_.isEmpty()) throw LumoError(lastError_.toStdString());
+    if (!lastError_.isEmpty()) {
+      throw LumoError({.Kind = FailureKind::Platform, .Value = lastError_.toStdString()});
+    }
     if (form->Lists().Trains.size() != static_cast<std::size_t>(shape.trains)) {
-      throw LumoError("the window did not load the generated station");
+      CheckContract(false, "the window loads the generated station");
     }
   }
   return *form;

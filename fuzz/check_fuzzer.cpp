@@ -30,7 +30,7 @@ void CheckFindings(const Timetable& t, const std::vector<Finding>& findings) {
     FUZZ_CHECK(!f.Message.empty(), "empty message");
     if (f.Record == RecordKind::Train)
       FUZZ_CHECK(f.Number == t.Trains[f.Position].Number, f.Message);
-    FUZZ_CHECK(f.StopsExport == !f.ExportMessage.empty(), f.Message);
+    FUZZ_CHECK(f.StopsExport == f.ExportStop.has_value(), f.Message);
   }
 }
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     bool found = false;
     for (const Finding& f : findings)
-      found = found || (f.StopsExport && f.ExportMessage == failure);
+      found = found || (f.StopsExport && FailureMessage(*f.ExportStop) == failure);
     FUZZ_CHECK(found, "no finding for the export's failure: " + failure);
   }
   return 0;

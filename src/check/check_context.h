@@ -12,11 +12,10 @@
 
 namespace lumo::check {
 
-// What the parts of the check share: the lookups of the export, the run-time lists of the graph,
-// and the findings so far.
+// What the parts of the check share: the lookups of the export (and within them the timetable's,
+// which the graph follows too), and the findings so far.
 struct CheckContext {
-  explicit CheckContext(const Timetable& checked)
-      : timetable(checked), lookups(checked), runTimes(checked.Directions) {}
+  explicit CheckContext(const Timetable& checked) : timetable(checked), lookups(checked) {}
 
   // Adds a finding and gives its index in findings.
   int Add(RecordKind record, std::size_t position, FindingKind kind, std::string message);
@@ -25,7 +24,6 @@ struct CheckContext {
 
   const Timetable& timetable;
   ExportLookups lookups;
-  DirectionRunTimes runTimes;
   std::vector<Finding> findings;
 };
 

@@ -115,9 +115,7 @@ void FindHeadways(CheckContext& context, const RunTimeFindings& runTimes) {
     if (links.Category < 0) continue;
     const auto index = static_cast<std::uint32_t>(i);
     if (links.To >= 0 && !train.ToSiding) {
-      const int departing = lookups.FindCategory(train.DepCatAbbrev);
-      const int category = departing >= 0 ? departing : links.Category;
-      if (const auto block = runTimes.BlockMinutes(links.To, category)) {
+      if (const auto block = runTimes.BlockMinutes(links.To, links.DepartureCategory())) {
         departures.push_back({links.To, ClockMinute(train.Departure), index, *block});
       }
     }

@@ -63,7 +63,7 @@ std::vector<TrainReferences> FindMissingReferences(CheckContext& context) {
     if (links.Category < 0) {
       found.Category = Missing(context, i, "CatAbbrev", train.CatAbbrev, NamesNoCategory);
     }
-    if (train.EndsRun && context.lookups.FindCategory(train.DepCatAbbrev) < 0) {
+    if (train.EndsRun && links.DepCategory < 0) {
       found.DepCategory = Missing(context, i, "DepCatAbbrev", train.DepCatAbbrev, NamesNoCategory);
     }
   }

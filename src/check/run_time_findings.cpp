@@ -1,5 +1,6 @@
 #include "check/run_time_findings.h"
 
+#include "graph/train_legs.h"
 #include "model/error.h"
 
 namespace lumo::check {
@@ -12,12 +13,9 @@ void RunTimeFindings::FindAll() {
     const TrainLinks& links = lookups.Links(i);
     const int category = links.Category;
     if (category < 0) continue;  // no position to look up; the reference finding says why
-    // The graph draws the departure leg with the departing category, where there is one.
-    const int departing = lookups.FindCategory(train.DepCatAbbrev);
-    const int legCategory = departing >= 0 ? departing : category;
-
-    if (links.From >= 0) LookAtLeg(links.From, category, train.FromSiding, i);
-    if (links.To >= 0) LookAtLeg(links.To, legCategory, train.ToSiding, i);
+    for (const GraphLeg& leg : LegsOf(train, links)) {
+      LookAtLeg(leg.Direction, leg.Category, leg.Siding, i);
+    }
     // The export: every direction of the From's abbreviation has the train in its table, and
     // the board's exit time takes the train's own category on its To.
     for (const int d : lookups.GroupDirections(links.From)) {
@@ -33,12 +31,13 @@ int RunTimeFindings::FindingOf(int direction, RunTimeProblem problem, int catego
 }
 
 std::optional<std::int32_t> RunTimeFindings::BlockMinutes(int direction, int category) const {
-  const DirectionRunTimes& runTimes = context_.runTimes;
+  const DirectionRunTimes& runTimes = context_.lookups.Reads().RunTimes();
   if (const RunTimeList* blocks = runTimes.Blocks(direction)) return blocks->TryMinutes(category);
   return runTimes.Totals(direction).TryMinutes(category);
 }
 
-// A leg as the graph draws it: both lists read, and the total divided by unless from a siding.
+// A leg as the graph draws it (see GraphLeg): both lists read, and the total divided by unless the
+// leg is to or from a siding.
 void RunTimeFindings::LookAtLeg(int direction, int category, bool siding, std::size_t train) {
   Look(direction, RunTimeProblem::Total, category, train);
   Look(direction, RunTimeProblem::Block, category, train);
@@ -46,7 +45,7 @@ void RunTimeFindings::LookAtLeg(int direction, int category, bool siding, std::s
 }
 
 void RunTimeFindings::Look(int direction, RunTimeProblem problem, int category, std::size_t train) {
-  const DirectionRunTimes& runTimes = context_.runTimes;
+  const DirectionRunTimes& runTimes = context_.lookups.Reads().RunTimes();
   const RunTimeList* list =
       problem == RunTimeProblem::Block ? runTimes.Blocks(direction) : &runTimes.Totals(direction);
   if (list == nullptr) return;

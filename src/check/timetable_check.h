@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "files/working_file.h"
+#include "model/error.h"
 #include "model/record_fields.h"
 #include "model/records.h"
 
@@ -26,9 +28,9 @@ struct Finding {
   std::string Number;        // the train's Number; empty for a category or a direction
   std::string Message;       // Polish, in Windows-1250, naming the field and its value
   FindingKind Kind = FindingKind::Export;
-  // The simulator export stops here, with ExportMessage (the window's error text).
+  // The simulator export stops here, with ExportStop (whose message the window shows).
   bool StopsExport = false;
-  std::string ExportMessage;
+  std::optional<Failure> ExportStop;
 };
 
 // Every problem of the timetable at once, ordered by record (categories, directions, trains,

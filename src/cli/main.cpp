@@ -73,7 +73,7 @@ void WriteToStandardOutput(std::string_view bytes) {
 #endif
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
       std::fflush(stdout) != 0) {
-    throw lumo::LumoError("Stream write error");
+    throw lumo::LumoError({.Kind = lumo::FailureKind::StreamWrite});
   }
 }
 
@@ -155,7 +155,7 @@ int CheckFile(const char* inputArgument) {
               << lumo::FromWin1250(finding.Message).toStdString() << '\n';
   }
   std::cout.flush();
-  if (!std::cout) throw lumo::LumoError("Stream write error");
+  if (!std::cout) throw lumo::LumoError({.Kind = lumo::FailureKind::StreamWrite});
   if (!findings.empty()) return ExitFailure;
   std::cerr << "Nie znaleziono problemów.\n";
   return 0;
@@ -163,7 +163,10 @@ int CheckFile(const char* inputArgument) {
 
 int ReportFailure(const std::exception& e) {
   const auto* lumoError = dynamic_cast<const lumo::LumoError*>(&e);
-  std::cerr << (lumoError ? lumo::FromWin1250(e.what()).toStdString() : e.what()) << "\n";
+  std::cerr << (lumoError
+                    ? lumo::FromWin1250(lumo::FailureMessage(lumoError->failure())).toStdString()
+                    : e.what())
+            << "\n";
   return ExitFailure;
 }
 

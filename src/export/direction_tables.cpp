@@ -17,7 +17,7 @@ std::string_view DirectionTableLine(const Timetable& timetable, const ExportLook
       lookups.RunTimeMinutes(static_cast<int>(direction), categoryPosition);
   const TCategory& category = timetable.Categories[static_cast<std::size_t>(categoryPosition)];
   const bool timed = HasTimedDeparture(train, category);
-  if (timed && view.Links.To < 0) ThrowMissingDirection(train, train.To);
+  if (timed && view.Links.To < 0) ThrowMissingDirection(view, TrainField::To, train.To);
 
   line.Start()
       .Field(timetable.Directions[direction].Tracks)

@@ -4,34 +4,24 @@
 
 namespace lumo {
 
-ExportLookups::ExportLookups(const Timetable& timetable)
-    : categories_(timetable.Categories), directions_(timetable.Directions) {
+ExportLookups::ExportLookups(const Timetable& timetable) : reads_(timetable) {
   const std::size_t directionCount = timetable.Directions.size();
-  runTimes_.reserve(directionCount);
   groupOf_.reserve(directionCount);
   for (const TDirection& direction : timetable.Directions) {
-    runTimes_.emplace_back(direction.TotalRunTimes);
     groupOf_.push_back(FindDirection(direction.Abbrev));
   }
   directionGroups_ = GroupBy(groupOf_, directionCount);
 
-  links_.reserve(timetable.Trains.size());
   std::vector<int> fromGroups;
   fromGroups.reserve(timetable.Trains.size());
   clocks_.resize(timetable.Trains.size());
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
     const TTrain& train = timetable.Trains[i];
-    links_.push_back(
-        {FindCategory(train.CatAbbrev), FindDirection(train.From), FindDirection(train.To)});
-    fromGroups.push_back(links_.back().From);
+    fromGroups.push_back(Links(i).From);
     FormatClock(train.Arrival, clocks_[i][0].data());
     FormatClock(train.Departure, clocks_[i][1].data());
   }
   trainGroups_ = GroupBy(fromGroups, directionCount);
-}
-
-std::int32_t ExportLookups::RunTimeMinutes(int direction, std::int64_t categoryPosition) const {
-  return runTimes_[static_cast<std::size_t>(direction)].Minutes(categoryPosition);
 }
 
 // A counting sort, which keeps list order within each group; -1 belongs to no group.

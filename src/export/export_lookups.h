@@ -6,34 +6,29 @@
 #include <string_view>
 #include <vector>
 
-#include "model/lookup.h"
 #include "model/records.h"
+#include "model/timetable_lookups.h"
 
 namespace lumo {
 
-// The records a train names, as positions in their lists, -1 where none matches.
-struct TrainLinks {
-  int Category = -1;  // CatAbbrev
-  int From = -1;
-  int To = -1;
-};
-
 // Everything the export looks up, built once per export over a timetable that must outlive it and
-// stay unchanged: abbreviation lookups (the last match wins), each direction's run-time list split
-// once, the links of every train, and the trains grouped by the direction they come from.
+// stay unchanged: the timetable's lookups, the trains' clock texts, and the trains grouped by the
+// direction they come from.
 class ExportLookups {
  public:
   explicit ExportLookups(const Timetable& timetable);
 
-  int FindCategory(std::string_view abbrev) const { return categories_.Find(abbrev); }
-  int FindDirection(std::string_view abbrev) const { return directions_.Find(abbrev); }
+  const TimetableLookups& Reads() const { return reads_; }
+  int FindCategory(std::string_view abbrev) const { return reads_.FindCategory(abbrev); }
+  int FindDirection(std::string_view abbrev) const { return reads_.FindDirection(abbrev); }
 
-  // The whole minutes that trains of the category at a position need over a direction's line.
-  // Throws LumoError "List index out of bounds (%d)" for a position outside the list (-1 included)
-  // or the integer error for an item that is no whole number.
-  std::int32_t RunTimeMinutes(int direction, std::int64_t categoryPosition) const;
+  // The whole minutes that trains of the category at a position need over a direction's line:
+  // its TotalRunTimes item. Throws as TimetableLookups::TotalMinutes.
+  std::int32_t RunTimeMinutes(int direction, std::int64_t categoryPosition) const {
+    return reads_.TotalMinutes(direction, categoryPosition);
+  }
 
-  const TrainLinks& Links(std::size_t train) const { return links_[train]; }
+  const TrainLinks& Links(std::size_t train) const { return reads_.Links(train); }
   // The train's arrival and departure by FormatClock, made once.
   std::string_view ArrivalClock(std::size_t train) const { return Clock(train, 0); }
   std::string_view DepartureClock(std::size_t train) const { return Clock(train, 1); }
@@ -61,10 +56,7 @@ class ExportLookups {
 
   static constexpr std::size_t ClockLength = 5;  // hh:mm
 
-  AbbrevIndex categories_;
-  AbbrevIndex directions_;
-  std::vector<RunTimeList> runTimes_;
-  std::vector<TrainLinks> links_;
+  TimetableLookups reads_;
   std::vector<std::array<std::array<char, ClockLength>, 2>> clocks_;
   std::vector<int> groupOf_;
   Grouping directionGroups_;

@@ -6,33 +6,24 @@ namespace lumo {
 
 namespace {
 
-std::string Message(const TTrain& train, std::string_view what, std::string_view abbrev) {
-  std::string message = "Poci\xB9g ";  // "Pociąg" in Windows-1250
-  message += train.Number;
-  message += ": nie ma ";
-  message += what;
-  message += " '";
-  message += abbrev;
-  message += "'";
-  return message;
+[[noreturn]] void ThrowMissing(FailureKind kind, const TrainView& view, TrainField field,
+                               std::string_view abbrev) {
+  throw LumoError({.Kind = kind,
+                   .Value = std::string(abbrev),
+                   .Subject = view.Train.Number,
+                   .Field = field,
+                   .Record = view.Position,
+                   .Train = view.Position});
 }
 
 }  // namespace
 
-std::string MissingDirectionMessage(const TTrain& train, std::string_view abbrev) {
-  return Message(train, "kierunku", abbrev);
+void ThrowMissingDirection(const TrainView& view, TrainField field, std::string_view abbrev) {
+  ThrowMissing(FailureKind::MissingDirection, view, field, abbrev);
 }
 
-std::string MissingCategoryMessage(const TTrain& train, std::string_view abbrev) {
-  return Message(train, "kategorii", abbrev);
-}
-
-void ThrowMissingDirection(const TTrain& train, std::string_view abbrev) {
-  throw LumoError(MissingDirectionMessage(train, abbrev));
-}
-
-void ThrowMissingCategory(const TTrain& train, std::string_view abbrev) {
-  throw LumoError(MissingCategoryMessage(train, abbrev));
+void ThrowMissingCategory(const TrainView& view, TrainField field, std::string_view abbrev) {
+  ThrowMissing(FailureKind::MissingCategory, view, field, abbrev);
 }
 
 }  // namespace lumo

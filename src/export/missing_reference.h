@@ -1,18 +1,18 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "model/records.h"
+#include "export/train_view.h"
+#include "model/record_fields.h"
 
 namespace lumo {
 
-// The messages for a train that names a direction or category the lists do not hold, in
-// Windows-1250: "Pociąg 3101: nie ma kierunku 'X'", "Pociąg 3101: nie ma kategorii 'Y'".
-std::string MissingDirectionMessage(const TTrain& train, std::string_view abbrev);
-std::string MissingCategoryMessage(const TTrain& train, std::string_view abbrev);
-
-[[noreturn]] void ThrowMissingDirection(const TTrain& train, std::string_view abbrev);
-[[noreturn]] void ThrowMissingCategory(const TTrain& train, std::string_view abbrev);
+// A train that names a direction or category the lists do not hold, in its field From, To,
+// CatAbbrev or DepCatAbbrev: throws LumoError MissingDirection or MissingCategory about the field,
+// whose message is "Pociąg 3101: nie ma kierunku 'X'" or "Pociąg 3101: nie ma kategorii 'Y'".
+[[noreturn]] void ThrowMissingDirection(const TrainView& view, TrainField field,
+                                        std::string_view abbrev);
+[[noreturn]] void ThrowMissingCategory(const TrainView& view, TrainField field,
+                                       std::string_view abbrev);
 
 }  // namespace lumo

@@ -21,6 +21,17 @@ constexpr std::size_t ExpectedTableLineBytes = 96;
 constexpr std::string_view BoardLabelLine = "label tabela\r\n";
 constexpr std::string_view BoardLabel = BoardLabelLine.substr(0, BoardLabelLine.size() - 2);
 
+// Makes a train's lines; a failure tells which train it was met at.
+template <typename Make>
+void ForTrain(const TrainView& view, Make make) {
+  try {
+    make();
+  } catch (LumoError& error) {
+    error.failure().Train = view.Position;
+    throw;
+  }
+}
+
 // Makes the sections in file order, which is also the order in which failures count: the first
 // failure met is the one reported.
 void WriteInFileOrder(const Timetable& timetable, const ExportLookups& lookups, FileText& out) {
@@ -29,21 +40,23 @@ void WriteInFileOrder(const Timetable& timetable, const ExportLookups& lookups, 
     out.AddLine(DirectionTableLabel(timetable.Directions[d], line));
     for (const int train : lookups.GroupTrains(lookups.GroupOf(d))) {
       const TrainView view = ViewTrain(timetable, lookups, static_cast<std::size_t>(train));
-      out.AddLine(DirectionTableLine(timetable, lookups, d, view, line));
+      ForTrain(view, [&] { out.AddLine(DirectionTableLine(timetable, lookups, d, view, line)); });
     }
   }
 
   out.AddLine(BoardLabel);
   TimetableBoard board(timetable, lookups);
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
-    board.AddTrain(ViewTrain(timetable, lookups, i));
+    const TrainView view = ViewTrain(timetable, lookups, i);
+    ForTrain(view, [&] { board.AddTrain(view); });
   }
   board.Sort();
   board.AppendTo(out);
 
   out.AddLine("label roz");
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
-    AppendStopLines(timetable, lookups, ViewTrain(timetable, lookups, i), line, out);
+    const TrainView view = ViewTrain(timetable, lookups, i);
+    ForTrain(view, [&] { AppendStopLines(timetable, lookups, view, line, out); });
   }
 }
 

@@ -8,7 +8,7 @@ namespace lumo {
 namespace {
 
 const std::string& ExitSignalOf(const Timetable& timetable, const TrainView& view) {
-  if (view.Links.To < 0) ThrowMissingDirection(view.Train, view.Train.To);
+  if (view.Links.To < 0) ThrowMissingDirection(view, TrainField::To, view.Train.To);
   return timetable.Directions[static_cast<std::size_t>(view.Links.To)].ExitSignal;
 }
 
@@ -18,7 +18,7 @@ void AppendStopLines(const Timetable& timetable, const ExportLookups& lookups,
                      const TrainView& view, LineText& line, FileText& out) {
   const TTrain& train = view.Train;
   // The board has stopped the export already for a train without a category.
-  if (view.Links.Category < 0) ThrowMissingCategory(train, train.CatAbbrev);
+  if (view.Links.Category < 0) ThrowMissingCategory(view, TrainField::CatAbbrev, train.CatAbbrev);
   const TCategory& category = timetable.Categories[static_cast<std::size_t>(view.Links.Category)];
 
   // A line of the stops of a train that leaves through its exit signal at its departure time.
@@ -40,9 +40,7 @@ void AppendStopLines(const Timetable& timetable, const ExportLookups& lookups,
   }
 
   if (!ChangesNumber(train) || train.Arrival == train.Departure) return;
-  const int departing = train.DepCatAbbrev == train.CatAbbrev
-                            ? view.Links.Category
-                            : lookups.FindCategory(train.DepCatAbbrev);
+  const int departing = view.Links.DepCategory;
   if (departing < 0) return;
   const TCategory& next = timetable.Categories[static_cast<std::size_t>(departing)];
   if (next.Kind <= LastFreightKind) return;

@@ -95,34 +95,40 @@ void TimetableBoard::WriteTo(const std::function<void(std::string_view)>& write)
 void TimetableBoard::RequireCategoryWithoutRunTimes(const TrainView& view) const {
   const TTrain& train = view.Train;
   if (view.Links.Category < 0 && train.FromSiding && train.ToSiding) {
-    ThrowMissingCategory(train, train.CatAbbrev);
+    ThrowMissingCategory(view, TrainField::CatAbbrev, train.CatAbbrev);
   }
 }
 
 const TCategory& TimetableBoard::DepartingCategory(const TrainView& view) const {
-  const int departing = lookups_.FindCategory(view.Train.DepCatAbbrev);
-  if (departing < 0) ThrowMissingCategory(view.Train, view.Train.DepCatAbbrev);
+  const int departing = view.Links.DepCategory;
+  if (departing < 0) ThrowMissingCategory(view, TrainField::DepCatAbbrev, view.Train.DepCatAbbrev);
   return timetable_.Categories[static_cast<std::size_t>(departing)];
 }
 
 // The category is checked before the direction: a missing one fails with the list index error.
-std::int32_t TimetableBoard::RunTime(const TrainView& view, int direction,
+std::int32_t TimetableBoard::RunTime(const TrainView& view, int direction, TrainField field,
                                      const std::string& abbrev) const {
-  if (view.Links.Category < 0) throw LumoError(ListIndexMessage(view.Links.Category));
-  if (direction < 0) ThrowMissingDirection(view.Train, abbrev);
+  if (view.Links.Category < 0) {
+    throw LumoError({.Kind = FailureKind::ListIndex,
+                     .Index = view.Links.Category,
+                     .Field = TrainField::CatAbbrev,
+                     .Record = view.Position,
+                     .Train = view.Position});
+  }
+  if (direction < 0) ThrowMissingDirection(view, field, abbrev);
   return lookups_.RunTimeMinutes(direction, view.Links.Category);
 }
 
 std::string TimetableBoard::EntryOf(const TrainView& view) const {
   const TTrain& train = view.Train;
   if (train.FromSiding) return std::string(Empty);
-  return EntryTime(train.Arrival, RunTime(view, view.Links.From, train.From));
+  return EntryTime(train.Arrival, RunTime(view, view.Links.From, TrainField::From, train.From));
 }
 
 std::string TimetableBoard::ExitOf(const TrainView& view) const {
   const TTrain& train = view.Train;
   if (train.ToSiding) return std::string(Empty);
-  return ExitTime(train.Departure, RunTime(view, view.Links.To, train.To));
+  return ExitTime(train.Departure, RunTime(view, view.Links.To, TrainField::To, train.To));
 }
 
 void TimetableBoard::AddThrough(const TrainView& view, const std::string& entry,

@@ -11,6 +11,7 @@
 #include "export/file_text.h"
 #include "export/line_text.h"
 #include "export/train_view.h"
+#include "model/record_fields.h"
 #include "model/records.h"
 
 namespace lumo {
@@ -57,7 +58,8 @@ class TimetableBoard {
   // Calls visit(line) for each line in its order, without its CR LF.
   template <typename Visit>
   void ForEachLine(Visit visit) const;
-  std::int32_t RunTime(const TrainView& view, int direction, const std::string& abbrev) const;
+  std::int32_t RunTime(const TrainView& view, int direction, TrainField field,
+                       const std::string& abbrev) const;
   void AddThrough(const TrainView& view, const std::string& entry, const std::string& exit);
   void AddArriving(const TrainView& view, const std::string& entry);
   void AddDeparting(const TrainView& view, const TCategory& departing, const std::string& exit);

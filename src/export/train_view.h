@@ -8,8 +8,9 @@
 
 namespace lumo {
 
-// A train with what every section reads of it: its links and its two clock texts.
+// A train with what every section reads of it: its position, its links and its two clock texts.
 struct TrainView {
+  std::size_t Position;
   const TTrain& Train;
   const TrainLinks& Links;
   std::string_view ArrivalClock;
@@ -19,7 +20,8 @@ struct TrainView {
 inline TrainView ViewTrain(const Timetable& timetable, const ExportLookups& lookups,
                            std::size_t train) {
   const TTrain& record = timetable.Trains[train];
-  return {record, lookups.Links(train), lookups.ArrivalClock(train), lookups.DepartureClock(train)};
+  return {train, record, lookups.Links(train), lookups.ArrivalClock(train),
+          lookups.DepartureClock(train)};
 }
 
 }  // namespace lumo

@@ -27,7 +27,8 @@ class LineFields {
 
   std::string_view At(std::size_t position) const {
     if (position >= fields_.size()) {
-      throw LumoError(ListIndexMessage(static_cast<std::int64_t>(position)));
+      throw LumoError(
+          {.Kind = FailureKind::ListIndex, .Index = static_cast<std::int64_t>(position)});
     }
     return fields_[position];
   }
@@ -184,7 +185,7 @@ void ReadLines(std::span<const std::string_view> lines, TimetableSlots& slots,
   for (std::size_t at = 0; at < lines.size(); ++at) {
     const std::string_view line = lines[at];
     SplitText(line, ' ', quoted);
-    if (quoted.empty()) throw LumoError(ListIndexMessage(0));
+    if (quoted.empty()) throw LumoError({.Kind = FailureKind::ListIndex, .Index = 0});
     const LineKind kind = KindOf(quoted.front());
     if (kind == LineKind::Other) continue;
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "graph/clipping.h"
+#include "graph/train_legs.h"
 #include "model/error.h"
 #include "model/fields.h"
-#include "model/lookup.h"
 
 namespace lumo {
 
@@ -143,6 +143,8 @@ struct Leg {
   std::int32_t totalMinutes = 0;
   std::int32_t blockMinutes = 0;
   bool siding = false;
+  int direction = -1;  // for telling what a failure is about
+  int category = -1;
 };
 
 // Draws the leg's line and gives the far point, where its label goes.
@@ -157,8 +159,11 @@ Point64 DrawLeg(ClippedDrawing& drawing, const Leg& leg) {
     return far;
   }
   if (leg.totalMinutes == 0) {
-    throw LumoError(leg.blockMinutes == 0 ? "Invalid floating point operation"
-                                          : "Floating point division by zero");
+    throw LumoError({.Kind = leg.blockMinutes == 0 ? FailureKind::InvalidFloatOperation
+                                                   : FailureKind::DivisionByZero,
+                     .Index = leg.category,
+                     .Field = DirectionField::TotalRunTimes,
+                     .Record = static_cast<std::size_t>(leg.direction)});
   }
   const double ratio = static_cast<double>(leg.blockMinutes) / leg.totalMinutes;
   const Point64 block{station.x + s * RoundHalfEven(ratio * 20 * static_cast<double>(leg.distance)),
@@ -184,67 +189,63 @@ std::int64_t StationY(float time) {
   return RoundHalfEven(static_cast<double>(time) * GraphHeight);
 }
 
-void DrawTrains(ClippedDrawing& drawing, const Timetable& timetable,
-                const std::vector<BandPlace>& places) {
-  const AbbrevIndex directionIndex(timetable.Directions);
-  const AbbrevIndex categoryIndex(timetable.Categories);
-  const DirectionRunTimes runTimes(timetable.Directions);
+// Draws one train's legs and labels. Every run time is looked up before anything of the train is
+// drawn; a leg that divides by a total of 0 fails when it is drawn.
+void DrawTrain(ClippedDrawing& drawing, const Timetable& timetable, const TimetableLookups& lookups,
+               const std::vector<BandPlace>& places, std::size_t position) {
+  const TTrain& train = timetable.Trains[position];
+  const GraphLegs legs = LegsOf(train, lookups.Links(position));
+  if (legs.Count == 0) return;
 
-  for (const TTrain& train : timetable.Trains) {
-    const int arrivalDirection = directionIndex.Find(train.From);
-    const int arrivalCategory = categoryIndex.Find(train.CatAbbrev);
-    if (arrivalDirection < 0 || arrivalCategory < 0) continue;
-    const int departureDirection = directionIndex.Find(train.To);
-    int departureCategory = categoryIndex.Find(train.DepCatAbbrev);
-    if (departureCategory < 0) departureCategory = arrivalCategory;
+  std::array<Leg, 2> drawn;
+  for (std::size_t k = 0; k < legs.Count; ++k) {
+    const GraphLeg& leg = legs.Legs[k];
+    const auto direction = static_cast<std::size_t>(leg.Direction);
+    const std::int32_t total = lookups.TotalMinutes(leg.Direction, leg.Category);
+    drawn[k] = {.place = places[direction],
+                .distance = timetable.Directions[direction].Distance,
+                .stationY = StationY(leg.Arrival ? train.Arrival : train.Departure),
+                .timeSign = leg.Arrival ? -1 : +1,
+                .totalMinutes = total,
+                .blockMinutes = lookups.BlockMinutes(leg.Direction, leg.Category, total),
+                .siding = leg.Siding,
+                .direction = leg.Direction,
+                .category = leg.Category};
+  }
 
-    const std::int32_t arrivalTotal = runTimes.Total(arrivalDirection, arrivalCategory);
-    const std::int32_t arrivalBlock =
-        runTimes.Block(arrivalDirection, arrivalCategory, arrivalTotal);
-    std::int32_t departureTotal = 0;
-    std::int32_t departureBlock = 0;
-    if (departureDirection >= 0) {
-      departureTotal = runTimes.Total(departureDirection, departureCategory);
-      departureBlock = runTimes.Block(departureDirection, departureCategory, departureTotal);
-    }
-
+  drawing.canvas().SetPenColor(
+      timetable.Categories[static_cast<std::size_t>(legs.Legs[0].Category)].Colour);
+  DrawLabel(drawing, DrawLeg(drawing, drawn[0]), -14, train.Number);
+  if (legs.Count == 2) {
     const std::string& departureLabel = !IsNone(train.DepNumber) ? train.DepNumber : train.Number;
-    drawing.canvas().SetPenColor(
-        timetable.Categories[static_cast<std::size_t>(arrivalCategory)].Colour);
-
-    const TDirection& from = timetable.Directions[static_cast<std::size_t>(arrivalDirection)];
-    const Point64 arrivalFar =
-        DrawLeg(drawing, {.place = places[static_cast<std::size_t>(arrivalDirection)],
-                          .distance = from.Distance,
-                          .stationY = StationY(train.Arrival),
-                          .timeSign = -1,
-                          .totalMinutes = arrivalTotal,
-                          .blockMinutes = arrivalBlock,
-                          .siding = train.FromSiding});
-    DrawLabel(drawing, arrivalFar, -14, train.Number);
-
-    if (departureDirection < 0) continue;
-    const TDirection& to = timetable.Directions[static_cast<std::size_t>(departureDirection)];
-    const Point64 departureFar =
-        DrawLeg(drawing, {.place = places[static_cast<std::size_t>(departureDirection)],
-                          .distance = to.Distance,
-                          .stationY = StationY(train.Departure),
-                          .timeSign = +1,
-                          .totalMinutes = departureTotal,
-                          .blockMinutes = departureBlock,
-                          .siding = train.ToSiding});
-    DrawLabel(drawing, departureFar, 2, departureLabel);
+    DrawLabel(drawing, DrawLeg(drawing, drawn[1]), 2, departureLabel);
   }
 }
 
-void DrawGraph(const Timetable& timetable, Canvas& canvas) {
+void DrawTrains(ClippedDrawing& drawing, const Timetable& timetable,
+                const TimetableLookups& lookups, const std::vector<BandPlace>& places) {
+  for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
+    try {
+      DrawTrain(drawing, timetable, lookups, places, i);
+    } catch (LumoError& error) {
+      error.failure().Train = i;
+      throw;
+    }
+  }
+}
+
+void DrawGraph(const Timetable& timetable, const TimetableLookups& lookups, Canvas& canvas) {
   const std::int64_t width = GraphWidth(timetable.Directions);
   if (width == 0) {
     // Nothing to draw: the graph of trains that no longer exist must not stay in view.
     canvas.ClearPicture();
     return;
   }
-  if (width > MaxGraphWidth) throw LumoError(GraphTooWideMessage(width));
+  if (width > MaxGraphWidth) {
+    throw LumoError({.Kind = FailureKind::GraphTooWide,
+                     .Value = std::to_string(MaxGraphWidth),
+                     .Index = width});
+  }
 
   canvas.SetSize(static_cast<int>(width), GraphHeight);
   canvas.SetPenColor(BlackColor);
@@ -263,7 +264,7 @@ void DrawGraph(const Timetable& timetable, Canvas& canvas) {
   for (const BandPlace& place : places) {
     drawing.Line({place.stationX, 0}, {place.stationX, GraphHeight});
   }
-  DrawTrains(drawing, timetable, places);
+  DrawTrains(drawing, timetable, lookups, places);
 }
 
 void FinishRedraw(Canvas& canvas) {
@@ -281,14 +282,13 @@ std::int64_t GraphWidth(const std::vector<TDirection>& directions) {
   return bands > 0 ? GraphMarginWidth + bands : 0;
 }
 
-std::string GraphTooWideMessage(std::int64_t width) {
-  return "Graph too wide: " + std::to_string(width) + " pixels (at most " +
-         std::to_string(MaxGraphWidth) + "). Check the lengths of the directions.";
+void RedrawGraph(const Timetable& timetable, Canvas& canvas) {
+  RedrawGraph(timetable, TimetableLookups(timetable), canvas);
 }
 
-void RedrawGraph(const Timetable& timetable, Canvas& canvas) {
+void RedrawGraph(const Timetable& timetable, const TimetableLookups& lookups, Canvas& canvas) {
   try {
-    DrawGraph(timetable, canvas);
+    DrawGraph(timetable, lookups, canvas);
   } catch (...) {
     FinishRedraw(canvas);
     throw;

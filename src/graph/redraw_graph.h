@@ -6,6 +6,7 @@
 
 #include "graph/canvas.h"
 #include "model/records.h"
+#include "model/timetable_lookups.h"
 
 namespace lumo {
 
@@ -29,12 +30,12 @@ inline constexpr TColor ButtonFaceColor = 0xF0F0F0;
 // positive and nothing is drawn.
 std::int64_t GraphWidth(const std::vector<TDirection>& directions);
 
-std::string GraphTooWideMessage(std::int64_t width);
-
 // Rebuilds the whole traffic graph of the timetable on the canvas. Throws LumoError at the first
-// train that cannot be drawn; what was drawn before it stays. A graph wider than MaxGraphWidth
-// fails before the picture is touched. Without a band to draw, the picture becomes blank white at
-// the control's size. Either way the pen ends black and a picture exists.
+// train that cannot be drawn (its Train set); what was drawn before it stays. A graph wider than
+// MaxGraphWidth fails before the picture is touched. Without a band to draw, the picture becomes
+// blank white at the control's size. Either way the pen ends black and a picture exists.
 void RedrawGraph(const Timetable& timetable, Canvas& canvas);
+// The same with the timetable's lookups built already.
+void RedrawGraph(const Timetable& timetable, const TimetableLookups& lookups, Canvas& canvas);
 
 }  // namespace lumo

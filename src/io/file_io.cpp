@@ -27,9 +27,10 @@ constexpr qint64 WriteChunk = qint64(4) << 20;
 // Written data is sent on to the disk in batches of at least this much.
 constexpr qint64 WriteBackBatch = qint64(1) << 20;
 
-std::string FileMessage(const char* what, const QString& path, const QString& reason) {
-  return std::string(what) + " \"" + ToWin1250(QFileInfo(path).absoluteFilePath()) + "\". " +
-         ToWin1250(reason);
+Failure FileFailure(FailureKind kind, const QString& path, const QString& reason) {
+  return {.Kind = kind,
+          .Value = ToWin1250(QFileInfo(path).absoluteFilePath()),
+          .Detail = ToWin1250(reason)};
 }
 
 // Past a file-size limit the kernel sends SIGXFSZ, which would end the program; ignored, the write
@@ -72,13 +73,15 @@ void StartWriteBack(int handle, qint64 offset, qint64 length) {
 LargeBuffer ReadWholeFile(const QString& path) {
   QFile file(path);
   if (QFileInfo(path).isDir())
-    throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("Is a directory")));
+    throw LumoError(
+        FileFailure(FailureKind::CannotOpenFile, path, QStringLiteral("Is a directory")));
   if (!file.open(QIODevice::ReadOnly)) {
-    throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
+    throw LumoError(FileFailure(FailureKind::CannotOpenFile, path, file.errorString()));
   }
   const qint64 size = file.size();
   if (size > MaxReadBytes) {
-    throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("File too large")));
+    throw LumoError(
+        FileFailure(FailureKind::CannotOpenFile, path, QStringLiteral("File too large")));
   }
   // The size the file has now; a file that grows meanwhile, or a device that tells no size, is
   // read on into a larger buffer.
@@ -88,10 +91,12 @@ LargeBuffer ReadWholeFile(const QString& path) {
     if (used == bytes.Capacity()) {
       char next = 0;
       const qint64 got = file.read(&next, 1);
-      if (got < 0) throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
+      if (got < 0)
+        throw LumoError(FileFailure(FailureKind::CannotOpenFile, path, file.errorString()));
       if (got == 0) break;
       if (static_cast<qint64>(used) >= MaxReadBytes) {
-        throw LumoError(FileMessage("Cannot open file", path, QStringLiteral("File too large")));
+        throw LumoError(
+            FileFailure(FailureKind::CannotOpenFile, path, QStringLiteral("File too large")));
       }
       bytes.SetSize(used);
       bytes.Grow(std::max(2 * used, used + static_cast<std::size_t>(ReadChunk)));
@@ -100,7 +105,8 @@ LargeBuffer ReadWholeFile(const QString& path) {
     }
     const qint64 room = static_cast<qint64>(bytes.Capacity() - used);
     const qint64 got = file.read(bytes.Data() + used, std::min(ReadChunk, room));
-    if (got < 0) throw LumoError(FileMessage("Cannot open file", path, file.errorString()));
+    if (got < 0)
+      throw LumoError(FileFailure(FailureKind::CannotOpenFile, path, file.errorString()));
     if (got == 0) break;
     used += static_cast<std::size_t>(got);
   }
@@ -113,7 +119,7 @@ AtomicFileWriter::AtomicFileWriter(const QString& path) : path_(path), file_(pat
   // Unbuffered, so that each write's count is what reached the file: a buffered tail would only
   // be written inside commit(), whose failure to write it Qt does not report.
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    throw LumoError(FileMessage("Cannot create file", path_, file_.errorString()));
+    throw LumoError(FileFailure(FailureKind::CannotCreateFile, path_, file_.errorString()));
   }
 }
 
@@ -134,7 +140,7 @@ void AtomicFileWriter::Write(std::string_view bytes) {
 
 void AtomicFileWriter::FailWriting() {
   file_.cancelWriting();
-  throw LumoError("Stream write error");
+  throw LumoError({.Kind = FailureKind::StreamWrite});
 }
 
 void AtomicFileWriter::Commit() {
@@ -142,7 +148,7 @@ void AtomicFileWriter::Commit() {
     FailWriting();
   }
   if (!file_.commit()) {
-    throw LumoError(FileMessage("Cannot create file", path_, file_.errorString()));
+    throw LumoError(FileFailure(FailureKind::CannotCreateFile, path_, file_.errorString()));
   }
 }
 

@@ -9,33 +9,6 @@ namespace lumo {
 
 namespace {
 
-// Built by appending: g++ 12 at -O3 warns wrongly about "'" + std::string(...).
-std::string Quoted(std::string_view text, std::string_view rest) {
-  std::string message;
-  message.reserve(text.size() + rest.size() + 2);
-  message += '\'';
-  message += text;
-  message += '\'';
-  message += rest;
-  return message;
-}
-
-}  // namespace
-
-std::string InvalidIntegerMessage(std::string_view text) {
-  return Quoted(text, " is not a valid integer value");
-}
-
-std::string InvalidTimeMessage(std::string_view text) {
-  return Quoted(text, " is not a valid time");
-}
-
-std::string ListIndexMessage(std::int64_t index) {
-  return "List index out of bounds (" + std::to_string(index) + ")";
-}
-
-namespace {
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -185,13 +158,13 @@ std::optional<double> ReadClockTime(std::string_view text) {
 
 std::int32_t ParseInteger(std::string_view text) {
   if (const auto value = ReadInteger(text)) return *value;
-  throw LumoError(InvalidIntegerMessage(text));
+  throw LumoError({.Kind = FailureKind::InvalidInteger, .Value = std::string(text)});
 }
 
 double ParseTime(std::string_view text) {
   if (const auto value = ReadClockTime(text)) return *value;
   if (const auto value = ReadTime(text)) return *value;
-  throw LumoError(InvalidTimeMessage(text));
+  throw LumoError({.Kind = FailureKind::InvalidTime, .Value = std::string(text)});
 }
 
 std::int64_t TimeOfDayMilliseconds(float time) {

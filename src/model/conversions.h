@@ -10,11 +10,11 @@ inline constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 
 // Reads an integer text: leading blanks, an optional sign, then decimal digits (32-bit signed
 // range) or a hexadecimal prefix ("$", "x", "X", "0x", "0X") and up to 32 bits of hex digits,
-// taken as the bit pattern. Throws LumoError "'%s' is not a valid integer value".
+// taken as the bit pattern. Throws LumoError InvalidInteger.
 std::int32_t ParseInteger(std::string_view text);
 
 // Reads a time of day such as "7:05", "07:05:30", "7:05:30,250", "PM 3:15" or "3:15 am" as a
-// fraction of a day. Throws LumoError "'%s' is not a valid time".
+// fraction of a day. Throws LumoError InvalidTime.
 double ParseTime(std::string_view text);
 
 // A stored time as whole milliseconds into its day: rounded to the nearest millisecond (a half to
@@ -28,10 +28,5 @@ std::int32_t ClockMinute(float time);
 std::string FormatClock(float time);
 // The same five characters written to out.
 void FormatClock(float time, char* out);
-
-// The messages of the conversion and lookup failures.
-std::string InvalidIntegerMessage(std::string_view text);
-std::string InvalidTimeMessage(std::string_view text);
-std::string ListIndexMessage(std::int64_t index);
 
 }  // namespace lumo

@@ -36,7 +36,7 @@ RunTimeList::RunTimeList(std::string_view text) {
 
 std::int32_t RunTimeList::Minutes(std::int64_t position) const {
   if (position < 0 || position >= static_cast<std::int64_t>(pieces_.size())) {
-    throw LumoError(ListIndexMessage(position));
+    throw LumoError({.Kind = FailureKind::ListIndex, .Index = position});
   }
   const std::size_t at = static_cast<std::size_t>(position);
   if (minutes_[at]) return *minutes_[at];

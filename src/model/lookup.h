@@ -71,8 +71,8 @@ class RunTimeList {
     if (position < 0 || position >= static_cast<std::int64_t>(pieces_.size())) return {};
     return minutes_[static_cast<std::size_t>(position)];
   }
-  // The minutes at a category position. Throws LumoError "List index out of bounds (%d)" for a
-  // position outside the list, or the integer error for a piece that is no whole number.
+  // The minutes at a category position. Throws LumoError ListIndex for a position outside the
+  // list, or InvalidInteger for a piece that is no whole number.
   std::int32_t Minutes(std::int64_t position) const;
 
  private:

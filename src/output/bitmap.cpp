@@ -58,7 +58,9 @@ void EncodeInPieces(const QImage& source, Write write) {
   const QImage picture = source.format() == QImage::Format_RGB32
                              ? source
                              : source.convertToFormat(QImage::Format_RGB32);
-  if (picture.isNull()) throw LumoError("Cannot encode the picture as a bitmap");
+  if (picture.isNull())
+    throw LumoError(
+        {.Kind = FailureKind::Platform, .Value = "Cannot encode the picture as a bitmap"});
   write(Header(picture));
 
   const std::size_t rowBytes = RowBytes(picture);

@@ -52,7 +52,8 @@ std::string GraphSvg(const GraphDrawing& drawing) {
   svg.setResolution(96);  // opens at the picture's size on the screen
   svg.setTitle(QStringLiteral("Wykres ruchu"));
   QPainter painter;
-  if (!painter.begin(&svg)) throw LumoError("Cannot draw the graph as SVG");
+  if (!painter.begin(&svg))
+    throw LumoError({.Kind = FailureKind::Platform, .Value = "Cannot draw the graph as SVG"});
   drawing.Paint(painter, QRect({}, drawing.PictureSize()));
   painter.end();
   return Bytes(buffer);
@@ -70,7 +71,8 @@ std::string GraphPdf(const GraphDrawing& drawing) {
   const qreal pageWidth = pdf.pageLayout().fullRectPoints().width();
 
   QPainter painter;
-  if (!painter.begin(&pdf)) throw LumoError("Cannot draw the graph as PDF");
+  if (!painter.begin(&pdf))
+    throw LumoError({.Kind = FailureKind::Platform, .Value = "Cannot draw the graph as PDF"});
   const std::vector<GraphPage> pages = GraphPages(drawing.PictureSize());
   for (const GraphPage& page : pages) {
     if (page.number > 1) pdf.newPage();

@@ -65,7 +65,9 @@ std::string EncodePng(const QImage& picture) {
   writer.setQuality(PngQuality);
   const QImage palette = AsPaletteImage(picture);
   if (!writer.write(palette.isNull() ? picture : palette)) {
-    throw LumoError("Cannot encode the picture as PNG: " + writer.errorString().toStdString());
+    throw LumoError(
+        {.Kind = FailureKind::Platform,
+         .Value = "Cannot encode the picture as PNG: " + writer.errorString().toStdString()});
   }
   return std::string(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
 }

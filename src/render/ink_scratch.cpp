@@ -19,7 +19,8 @@ QPainter& InkScratch::PainterFor(int columns, int rows) {
     painter_.reset();  // it paints on the old buffer
     scratch_ = QImage(std::max(columns, scratch_.width()), std::max(rows, scratch_.height()),
                       QImage::Format_RGB32);
-    if (scratch_.isNull()) throw LumoError("Not enough memory for a picture");
+    if (scratch_.isNull())
+      throw LumoError({.Kind = FailureKind::NotEnoughMemory, .Value = "a picture"});
     // White from here on: each ink is whitened again once it is taken.
     scratch_.fill(WhitePixel);
   }

@@ -81,8 +81,9 @@ void QImageCanvas::SetSize(int width, int height) {
   QImage fresh;
   if (width > 0 && height > 0) fresh = NewPicture(width, height);
   if (fresh.isNull()) {
-    throw LumoError("Not enough memory for a picture of " + std::to_string(width) + " x " +
-                    std::to_string(height) + " pixels");
+    throw LumoError({.Kind = FailureKind::NotEnoughMemory,
+                     .Value = "a picture of " + std::to_string(width) + " x " +
+                              std::to_string(height) + " pixels"});
   }
   image_ = std::move(fresh);
 }
@@ -95,7 +96,7 @@ void QImageCanvas::EnsurePicture() {
 void QImageCanvas::ClearPicture() {
   EndDrawing();
   QImage blank(controlSize_, QImage::Format_RGB32);
-  if (blank.isNull()) throw LumoError("Not enough memory for a picture");
+  if (blank.isNull()) throw LumoError({.Kind = FailureKind::NotEnoughMemory, .Value = "a picture"});
   blank.fill(WhitePixel);
   image_ = std::move(blank);
 }

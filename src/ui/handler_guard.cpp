@@ -11,7 +11,10 @@ QString ErrorMessage(const std::exception& error) {
   if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
     return QStringLiteral("Out of memory");
   }
-  return FromWin1250(error.what());
+  if (const auto* failure = dynamic_cast<const LumoError*>(&error)) {
+    return FromWin1250(FailureMessage(failure->failure()));
+  }
+  return QString::fromLocal8Bit(error.what());
 }
 
 void RunHandler(Dialogs& dialogs, const std::function<void()>& handler) {

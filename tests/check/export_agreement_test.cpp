@@ -80,7 +80,8 @@ TEST(CheckAndExport, AgreeOnRandomTimetables) {
     bool stops = false, explained = false;
     for (const Finding& f : findings) {
       stops = stops || f.StopsExport;
-      explained = explained || (f.StopsExport && f.ExportMessage == failure);
+      explained =
+          explained || (f.StopsExport && f.ExportStop && FailureMessage(*f.ExportStop) == failure);
     }
     ASSERT_EQ(stops, !failure.empty()) << "run " << run << ": " << failure;
     if (!failure.empty()) {

@@ -161,15 +161,43 @@ TEST(SimulatorTimetableFailures, StopTheWholeExportWithTheirMessage) {
   }
 }
 
-TEST(MissingReferenceMessages, NameTheTrainAndTheAbbreviation) {
-  const TTrain train = Train({.number = "3101",
-                              .category = "os",
-                              .from = "N",
-                              .to = "P",
-                              .arrival = "08:10",
-                              .departure = "08:12"});
-  EXPECT_EQ(MissingDirectionMessage(train, "X"), "Poci\xB9g 3101: nie ma kierunku 'X'");
-  EXPECT_EQ(MissingCategoryMessage(train, "Y"), "Poci\xB9g 3101: nie ma kategorii 'Y'");
+// A failure tells what it is about: the train, its field or the direction's list and its item.
+TEST(SimulatorTimetableFailures, TellWhatTheyAreAbout) {
+  struct AboutCase {
+    const char* name;
+    std::function<void(Timetable&)> change;
+    FailureKind kind;
+    FieldId field;
+    std::size_t record;
+    std::int64_t index;
+    std::size_t train;
+  };
+  const AboutCase cases[] = {
+      {"missing To", [](Timetable& s) { s.Trains[0].To = "Q"; }, FailureKind::MissingDirection,
+       TrainField::To, 0, 0, 0},
+      {"missing category", [](Timetable& s) { s.Trains[1].CatAbbrev = "TW"; },
+       FailureKind::ListIndex, DirectionField::TotalRunTimes, 1, -1, 1},
+      {"list too short", [](Timetable& s) { s.Directions[1].TotalRunTimes = "9"; },
+       FailureKind::ListIndex, DirectionField::TotalRunTimes, 1, 1, 1},
+      {"item no integer", [](Timetable& s) { s.Directions[0].TotalRunTimes = "none,20"; },
+       FailureKind::InvalidInteger, DirectionField::TotalRunTimes, 0, 0, 0},
+  };
+  for (const AboutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Timetable station = ExampleStation();
+    c.change(station);
+    try {
+      SimulatorTimetableBytes(station);
+      ADD_FAILURE() << "no failure";
+    } catch (const LumoError& e) {
+      const Failure& f = e.failure();
+      EXPECT_EQ(f.Kind, c.kind);
+      EXPECT_EQ(f.Field, c.field);
+      EXPECT_EQ(f.Record, c.record);
+      if (c.kind == FailureKind::ListIndex) EXPECT_EQ(f.Index, c.index);
+      EXPECT_EQ(f.Train, c.train);
+    }
+  }
 }
 
 }  // namespace

@@ -53,12 +53,11 @@ TEST(RedrawGraph, TooWideAGraphFailsBeforeThePictureIsTouched) {
       RedrawGraph(timetable, canvas);
       FAIL() << "no error for " << distance;
     } catch (const LumoError& e) {
-      EXPECT_EQ(e.what(), GraphTooWideMessage(40 + 20 * std::int64_t{distance} + 20));
+      EXPECT_EQ(e.failure().Kind, FailureKind::GraphTooWide);
+      EXPECT_EQ(e.failure().Index, 40 + 20 * std::int64_t{distance} + 20);
     }
     EXPECT_EQ(canvas.Log(), (std::vector<std::string>{"SetPenColor 0x000000", "EnsurePicture"}));
   }
-  EXPECT_EQ(GraphTooWideMessage(20020),
-            "Graph too wide: 20020 pixels (at most 20000). Check the lengths of the directions.");
 
   Timetable widest;
   widest.Directions = {Direction("A", true, 997)};

@@ -30,7 +30,8 @@ TEST(ParseTime, ClockTextsOutOfRangeFailWithTheirText) {
       ParseTime(text);
       ADD_FAILURE() << text;
     } catch (const LumoError& error) {
-      EXPECT_EQ(std::string(error.what()), InvalidTimeMessage(text));
+      EXPECT_EQ(error.failure().Kind, FailureKind::InvalidTime);
+      EXPECT_EQ(error.what(), "'" + std::string(text) + "' is not a valid time");
     }
   }
 }

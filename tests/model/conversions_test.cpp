@@ -125,9 +125,5 @@ TEST(FormatClock, DropsWholeDaysAndSurvivesOddValues) {
   EXPECT_EQ(FormatClock(3.0e38f).size(), 5u);
 }
 
-TEST(Messages, ListIndex) {
-  EXPECT_EQ(ListIndexMessage(-1), "List index out of bounds (-1)");
-}
-
 }  // namespace
 }  // namespace lumo

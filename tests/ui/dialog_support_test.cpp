@@ -42,9 +42,9 @@ TEST(HandlerGuard, ShowsTheMessageOfAFailureAndRunsToTheEndOtherwise) {
   int steps = 0;
   RunHandler(dialogs, [&] {
     ++steps;
-    throw LumoError(
-        "'\xB3\xF3"
-        "d\x9F' is not a valid time");
+    throw LumoError({.Kind = FailureKind::InvalidTime,
+                     .Value = "\xB3\xF3"
+                              "d\x9F"});
   });
   RunHandler(dialogs, [&] { throw std::bad_alloc(); });
   RunHandler(dialogs, [&] { throw std::out_of_range("vector"); });
