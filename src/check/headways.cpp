@@ -10,8 +10,6 @@ namespace lumo::check {
 
 namespace {
 
-constexpr std::int32_t MinutesPerDay = 1440;  // ClockMinute gives 0 to 1439
-
 // A train passing the station end of a line, with the minutes it keeps the nearest section.
 struct Passage {
   int direction;

@@ -6,64 +6,26 @@
 #include <string_view>
 #include <tuple>
 
-#include "export/derived_values.h"
+#include "check/track_stays.h"
 #include "model/conversions.h"
 
 namespace lumo::check {
 
 namespace {
 
-constexpr std::int32_t MinutesPerDay = 1440;
-
-enum class Standing { Stay, ArrivalOnly, DepartureOnly };
-
-// A time a train stands on a track: from start to end in minutes of the day, a single moment
-// when they are equal.
+// A stay, where it lies in time, and its track numbered in the order tracks first occur.
 struct Occupation {
-  std::string_view track;
-  std::int32_t start;
-  std::int32_t end;
-  std::uint32_t train;
-  Standing standing;
-  std::uint32_t trackId = 0;  // the same for the same track text, in the order tracks first occur
+  const TrackStay* stay;
+  StaySpan span;
+  std::uint32_t trackId = 0;
 };
 
 struct Clash {
   std::uint32_t later;
   std::uint32_t earlier;
-  Standing laterStanding;
-  Standing earlierStanding;
-  std::string_view track;
+  const TrackStay* laterStay;
+  const TrackStay* earlierStay;
 };
-
-bool IsTrack(std::string_view track) {
-  return !IsNone(track) && track != "_";
-}
-
-void AddOccupations(const TTrain& train, std::uint32_t index, std::vector<Occupation>& out) {
-  const std::int32_t arrival = ClockMinute(train.Arrival);
-  const std::int32_t departure = ClockMinute(train.Departure);
-  if (train.EndsRun && IsTrack(train.DepTrack) && train.DepTrack != train.Track) {
-    if (IsTrack(train.Track)) {
-      out.push_back({train.Track, arrival, arrival, index, Standing::ArrivalOnly});
-    }
-    out.push_back({train.DepTrack, departure, departure, index, Standing::DepartureOnly});
-    return;
-  }
-  if (!IsTrack(train.Track)) return;
-  if (departure >= arrival) {
-    out.push_back({train.Track, arrival, departure, index, Standing::Stay});
-    return;
-  }
-  out.push_back({train.Track, arrival, MinutesPerDay, index, Standing::Stay});
-  if (departure > 0) out.push_back({train.Track, 0, departure, index, Standing::Stay});
-}
-
-// With a.start <= b.start: both there when they start together, or when b starts before a ends
-// (a moment inside a stay included; a stay ending as the other starts is not).
-bool Overlap(const Occupation& a, const Occupation& b) {
-  return a.start == b.start || b.start < a.end;
-}
 
 std::string WhenStanding(const TTrain& train, Standing standing) {
   switch (standing) {
@@ -89,16 +51,16 @@ void SortByTrackAndTime(std::vector<Occupation>& occupations) {
   const std::hash<std::string_view> hash;
   for (std::size_t i = 0; i < occupations.size(); ++i) {
     Occupation& o = occupations[i];
-    std::size_t slot = hash(o.track) & mask;
-    while (slots[slot] != Free && occupations[slots[slot]].track != o.track) {
+    std::size_t slot = hash(o.stay->Track) & mask;
+    while (slots[slot] != Free && occupations[slots[slot]].stay->Track != o.stay->Track) {
       slot = (slot + 1) & mask;
     }
     if (slots[slot] == Free) slots[slot] = static_cast<std::uint32_t>(i);
     o.trackId = slots[slot];
   }
   std::sort(occupations.begin(), occupations.end(), [](const Occupation& a, const Occupation& b) {
-    return std::tie(a.trackId, a.start, a.end, a.train) <
-           std::tie(b.trackId, b.start, b.end, b.train);
+    return std::tie(a.trackId, a.span.First, a.span.Last, a.stay->Train) <
+           std::tie(b.trackId, b.span.First, b.span.Last, b.stay->Train);
   });
 }
 
@@ -111,13 +73,13 @@ std::vector<Clash> FindClashes(std::vector<Occupation>& occupations, bool& leftO
   for (std::size_t i = 0; i < occupations.size() && clashes.size() < 2 * MostPairsTold; ++i) {
     const Occupation& next = occupations[i];
     if (i > 0 && occupations[i - 1].trackId != next.trackId) standing.clear();
-    std::erase_if(standing, [&](const Occupation* o) { return !Overlap(*o, next); });
+    std::erase_if(standing, [&](const Occupation* o) { return !SpansMeet(o->span, next.span); });
     for (const Occupation* o : standing) {
-      if (o->train == next.train) continue;
-      const bool nextIsLater = next.train > o->train;
-      const Occupation& later = nextIsLater ? next : *o;
-      const Occupation& earlier = nextIsLater ? *o : next;
-      clashes.push_back({later.train, earlier.train, later.standing, earlier.standing, next.track});
+      if (o->stay->Train == next.stay->Train) continue;
+      const bool nextIsLater = next.stay->Train > o->stay->Train;
+      const TrackStay& later = *(nextIsLater ? next : *o).stay;
+      const TrackStay& earlier = *(nextIsLater ? *o : next).stay;
+      clashes.push_back({later.Train, earlier.Train, &later, &earlier});
     }
     standing.push_back(&next);
   }
@@ -140,20 +102,19 @@ std::vector<Clash> FindClashes(std::vector<Occupation>& occupations, bool& leftO
 
 void FindTrackClashes(CheckContext& context) {
   const std::vector<TTrain>& trains = context.timetable.Trains;
+  const std::vector<TrackStay> stays = StaysOnTracks(trains);
   std::vector<Occupation> occupations;
-  occupations.reserve(trains.size());
-  for (std::size_t i = 0; i < trains.size(); ++i) {
-    AddOccupations(trains[i], static_cast<std::uint32_t>(i), occupations);
-  }
+  occupations.reserve(stays.size());
+  for (const TrackStay& stay : stays) occupations.push_back({&stay, SpanOf(stay)});
   bool leftOut = false;
   const std::vector<Clash> clashes = FindClashes(occupations, leftOut);
   for (const Clash& clash : clashes) {
     const TTrain& later = trains[clash.later];
     const TTrain& earlier = trains[clash.earlier];
-    std::string message = clash.laterStanding == Standing::DepartureOnly ? "DepTrack " : "Track ";
-    message += Quoted(clash.track) + " " + WhenStanding(later, clash.laterStanding);
+    std::string message = clash.laterStay->Field == TrainField::DepTrack ? "DepTrack " : "Track ";
+    message += Quoted(clash.laterStay->Track) + " " + WhenStanding(later, clash.laterStay->How);
     message += " zaj\xEAty te\xBF przez poci\xB9g " + earlier.Number + " (" +
-               WhenStanding(earlier, clash.earlierStanding) + ")";
+               WhenStanding(earlier, clash.earlierStay->How) + ")";
     context.AddForTrain(clash.later, FindingKind::TrackClash, message);
   }
   if (leftOut) AddPairsLeftOut(context, clashes.back().later, FindingKind::TrackClash);

@@ -8,12 +8,11 @@ namespace lumo {
 
 namespace {
 
-constexpr double MinutesPerDay = 1440.0;
-
 // The time is held as a float first, as every stored time is, and then brought into one day by
 // dropping whole days, however many: run times of a day or more, or below zero, still give a clock.
 std::string ShiftedClock(float time, double minutes) {
-  const float shifted = static_cast<float>(static_cast<double>(time) + minutes / MinutesPerDay);
+  const float shifted =
+      static_cast<float>(static_cast<double>(time) + minutes / double{MinutesPerDay});
   if (!std::isfinite(shifted)) return FormatClock(shifted);
   const double wide = shifted;
   float inDay = static_cast<float>(wide - std::floor(wide));
@@ -45,7 +44,7 @@ std::int64_t DwellMinutes(const TTrain& train) {
   const double departure = train.Departure;
   double days = departure - arrival;
   if (train.Departure < train.Arrival) days += 1.0;
-  const double minutes = std::nearbyint(days * MinutesPerDay);
+  const double minutes = std::nearbyint(days * double{MinutesPerDay});
   // Times far outside a day (only from damaged data) must not overflow the count.
   return std::fabs(minutes) < 1e15 ? static_cast<std::int64_t>(minutes) : 0;
 }

@@ -191,7 +191,7 @@ std::int32_t ClockMinute(float time) {
   // every clock of an export, and half of its seconds round up, unpredictably.
   const auto seconds = static_cast<std::uint32_t>(TimeOfDayMilliseconds(time) / 1000);
   const std::uint32_t minutes = seconds / 60 + (seconds % 60 > 30 ? 1u : 0u);
-  return static_cast<std::int32_t>(minutes == 1440 ? 0 : minutes);
+  return static_cast<std::int32_t>(minutes == MinutesPerDay ? 0 : minutes);
 }
 
 void FormatClock(float time, char* out) {

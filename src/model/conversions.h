@@ -21,6 +21,8 @@ double ParseTime(std::string_view text);
 // the even one), whole days dropped. Values that are not finite count as midnight.
 std::int64_t TimeOfDayMilliseconds(float time);
 
+inline constexpr std::int32_t MinutesPerDay = 1440;
+
 // The minute of the day that FormatClock shows, 0 to 1439.
 std::int32_t ClockMinute(float time);
 
