@@ -7,7 +7,7 @@
 
 #include "check/timetable_check.h"
 #include "export/simulator_timetable.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz/loaded_timetable_harness.h"
 
 namespace lumo::fuzz {
 namespace {
@@ -35,12 +35,8 @@ void CheckFindings(const Timetable& t, const std::vector<Finding>& findings) {
 }
 
 }  // namespace
-}  // namespace lumo::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace lumo;
-  using namespace lumo::fuzz;
-  const Loaded loaded = Load(AsText(data, size));
+void FuzzLoaded(const Loaded& loaded) {
   const std::vector<Finding> findings = CheckTimetable(loaded.timetable);
   CheckFindings(loaded.timetable, findings);
   std::string failure;
@@ -59,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       found = found || (f.StopsExport && FailureMessage(*f.ExportStop) == failure);
     FUZZ_CHECK(found, "no finding for the export's failure: " + failure);
   }
-  return 0;
 }
+
+}  // namespace lumo::fuzz

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "export/simulator_timetable.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz/loaded_timetable_harness.h"
 
 namespace lumo::fuzz {
 namespace {
@@ -99,12 +99,8 @@ void CheckLines(const Timetable& t, const std::vector<std::string>& lines) {
 }
 
 }  // namespace
-}  // namespace lumo::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace lumo;
-  using namespace lumo::fuzz;
-  const Loaded loaded = Load(AsText(data, size));
+void FuzzLoaded(const Loaded& loaded) {
   std::vector<std::string> lines;
   try {
     lines = BuildSimulatorTimetable(loaded.timetable);
@@ -117,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const LumoError& again) {
       FUZZ_CHECK(std::string_view(again.what()) == e.what(), again.what());
     }
-    return 0;
+    return;
   }
   CheckLines(loaded.timetable, lines);
   // What the writers write, in one buffer or piece by piece, is the lines with their CR LF.
@@ -128,5 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pieces += piece;
   });
   FUZZ_CHECK(pieces == bytes, "the pieces differ from the lines");
-  return 0;
 }
+
+}  // namespace lumo::fuzz

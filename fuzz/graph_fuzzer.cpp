@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_check.h"
+#include "fuzz/loaded_timetable_harness.h"
 #include "graph/redraw_graph.h"
 #include "support/recording_canvas.h"
 
@@ -72,12 +72,8 @@ void CheckCalls(const RecordingCanvas& canvas, const Timetable& t) {
 }
 
 }  // namespace
-}  // namespace lumo::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace lumo;
-  using namespace lumo::fuzz;
-  const Loaded loaded = Load(AsText(data, size));
+void FuzzLoaded(const Loaded& loaded) {
   RecordingCanvas canvas;
   try {
     RedrawGraph(loaded.timetable, canvas);
@@ -85,5 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(IsGraphMessage(e.what()), e.what());
   }
   CheckCalls(canvas, loaded.timetable);
-  return 0;
 }
+
+}  // namespace lumo::fuzz

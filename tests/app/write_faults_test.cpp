@@ -18,6 +18,7 @@
 #include "render/qimage_canvas.h"
 #include "support/error_message.h"
 #include "support/file_bytes.h"
+#include "support/timetable_builder.h"
 #include "support/write_faults.h"
 
 namespace lumo {
@@ -35,24 +36,17 @@ Timetable TimetableOf(int trains) {
   t.Directions.push_back({"B", "2", "8", "none", "S2", false, 6});
   for (int i = 0; i < trains; ++i) {
     const float time = static_cast<float>(i % 1400) / 1440;
-    t.Trains.push_back({.From = "A",
-                        .To = "B",
-                        .Days = "1-7",
-                        .Arrival = time,
-                        .Departure = time + 1.0f / 1440,
-                        .CatAbbrev = "Os",
-                        .TrainKind = "Os",
-                        .Number = std::to_string(1000 + i),
-                        .Relation = "A_-_B",
-                        .Track = "1",
-                        .PrevNumber = "0",
-                        .Interval = "0",
-                        .Composition = "EN57",
-                        .DepCatAbbrev = "none",
-                        .DepKind = "none",
-                        .DepNumber = "none",
-                        .DepRelation = "none",
-                        .DepTrack = "none"});
+    TTrain train = test::Train({.number = std::to_string(1000 + i),
+                                .category = "Os",
+                                .from = "A",
+                                .to = "B",
+                                .kind = "Os",
+                                .relation = "A_-_B",
+                                .track = "1",
+                                .composition = "EN57"});
+    train.Arrival = time;
+    train.Departure = time + 1.0f / 1440;
+    t.Trains.push_back(train);
   }
   return t;
 }

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "example_station.h"
+#include "support/timetable_builder.h"
 
 namespace lumo {
 namespace {
@@ -103,9 +103,9 @@ TEST(ChangesNumberAndTimedDeparture, FollowTheTrainAndItsCategory) {
                           .from = "N",
                           .to = "P",
                           .arrival = "08:10",
-                          .departure = c.departure});
-    train.DepNumber = c.depNumber;
-    train.EndsRun = c.endsRun;
+                          .departure = c.departure,
+                          .endsRun = c.endsRun,
+                          .depNumber = c.depNumber});
     const TCategory category{.Abbrev = "os", .Kind = c.kind};
     EXPECT_EQ(ChangesNumber(train), c.changes);
     EXPECT_EQ(HasTimedDeparture(train, category), c.timed);

@@ -2,9 +2,10 @@
 
 #include <functional>
 
-#include "example_station.h"
 #include "export/missing_reference.h"
 #include "export/simulator_timetable.h"
+#include "support/error_message.h"
+#include "support/example_timetables.h"
 
 namespace lumo {
 namespace {
@@ -13,18 +14,27 @@ using test::ExampleStation;
 using test::MessageOf;
 using test::Train;
 
+// Train 77 at noon, passing without a stop.
+TTrain PassingTrain(const char* category, const char* from, const char* to) {
+  return Train({.number = "77",
+                .category = category,
+                .from = from,
+                .to = to,
+                .arrival = "12:00",
+                .departure = "12:00"});
+}
+
 // A train of the example's passenger category with both siding flags set, so that it needs no
 // run time on the board.
 TTrain SidingTrain(const char* number, const char* from, const char* to) {
-  TTrain train = Train({.number = number,
-                        .category = "os",
-                        .from = from,
-                        .to = to,
-                        .arrival = "12:00",
-                        .departure = "12:05"});
-  train.FromSiding = true;
-  train.ToSiding = true;
-  return train;
+  return Train({.number = number,
+                .category = "os",
+                .from = from,
+                .to = to,
+                .arrival = "12:00",
+                .departure = "12:05",
+                .fromSiding = true,
+                .toSiding = true});
 }
 
 struct FailureCase {
@@ -58,34 +68,13 @@ TEST(SimulatorTimetableFailures, StopTheWholeExportWithTheirMessage) {
        "l'"},
       // Board.
       {"board: From names no direction",
-       [](Timetable& s) {
-         s.Trains.push_back(Train({.number = "77",
-                                   .category = "os",
-                                   .from = "Q",
-                                   .to = "P",
-                                   .arrival = "12:00",
-                                   .departure = "12:00"}));
-       },
+       [](Timetable& s) { s.Trains.push_back(PassingTrain("os", "Q", "P")); },
        "Poci\xB9g 77: nie ma kierunku 'Q'"},
       {"board: To names no direction",
-       [](Timetable& s) {
-         s.Trains.push_back(Train({.number = "77",
-                                   .category = "os",
-                                   .from = "N",
-                                   .to = "Q",
-                                   .arrival = "12:00",
-                                   .departure = "12:00"}));
-       },
+       [](Timetable& s) { s.Trains.push_back(PassingTrain("os", "N", "Q")); },
        "Poci\xB9g 77: nie ma kierunku 'Q'"},
       {"board: missing category at the entry time",
-       [](Timetable& s) {
-         s.Trains.push_back(Train({.number = "77",
-                                   .category = "xx",
-                                   .from = "Q",
-                                   .to = "P",
-                                   .arrival = "12:00",
-                                   .departure = "12:00"}));
-       },
+       [](Timetable& s) { s.Trains.push_back(PassingTrain("xx", "Q", "P")); },
        "List index out of bounds (-1)"},
       {"board: missing category at the exit time",
        [](Timetable& s) {
@@ -129,12 +118,7 @@ TEST(SimulatorTimetableFailures, StopTheWholeExportWithTheirMessage) {
       // The first failure in the order of building wins, whatever the train order.
       {"tables before board",
        [](Timetable& s) {
-         s.Trains.insert(s.Trains.begin(), Train({.number = "77",
-                                                  .category = "os",
-                                                  .from = "N",
-                                                  .to = "Q",
-                                                  .arrival = "12:00",
-                                                  .departure = "12:00"}));
+         s.Trains.insert(s.Trains.begin(), PassingTrain("os", "N", "Q"));
          s.Trains.back().CatAbbrev = "xx";
        },
        "List index out of bounds (-1)"},

@@ -4,9 +4,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
-#include "example_station.h"
 #include "model/text_lines.h"
+#include "support/example_timetables.h"
 
 namespace lumo {
 namespace {
@@ -37,6 +39,16 @@ std::string FieldOf(const std::string& line, int n) {
   std::size_t start = 0;
   for (int i = 0; i < n; ++i) start = line.find(' ', start) + 1;
   return line.substr(start, line.find(' ', start) - start);
+}
+
+// A train of the example's freight category from P to N.
+TTrain FreightFromP(std::string number, const char* arrival, const char* departure) {
+  return Train({.number = std::move(number),
+                .category = "tw",
+                .from = "P",
+                .to = "N",
+                .arrival = arrival,
+                .departure = departure});
 }
 
 TEST(SimulatorTimetable, WorkedExampleGivesTheExactFile) {
@@ -87,8 +99,8 @@ TEST(DirectionTables, SharedAbbrevGivesBothTablesAndUnknownFromGivesNone) {
                         .from = "Q",
                         .to = "P",
                         .arrival = "12:00",
-                        .departure = "12:00"});
-  stray.FromSiding = true;
+                        .departure = "12:00",
+                        .fromSiding = true});
   station.Trains = {station.Trains[0], stray};
   const Lines lines = BuildSimulatorTimetable(station);
   EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
@@ -151,10 +163,10 @@ TEST(DirectionTables, EndingOfTheTrainLine) {
                           .from = "N",
                           .to = "P",
                           .arrival = "08:10",
-                          .departure = c.departure});
-    train.DepNumber = c.depNumber;
-    train.DepCatAbbrev = "os";
-    train.EndsRun = c.endsRun;
+                          .departure = c.departure,
+                          .endsRun = c.endsRun,
+                          .depCategory = "os",
+                          .depNumber = c.depNumber});
     station.Trains = {train};
     const Lines table = Section(BuildSimulatorTimetable(station), "label N_rj");
     ASSERT_EQ(table.size(), 1u);
@@ -191,10 +203,10 @@ TEST(TimetableBoard, SidingsAndEndingWithoutNewNumber) {
                          .from = "nowhere",
                          .to = "nowhere",
                          .arrival = "10:00",
-                         .departure = "10:30"});
-  siding.FromSiding = true;
-  siding.ToSiding = true;
-  siding.Relation = "a b";  // a blank is written as "_"
+                         .departure = "10:30",
+                         .relation = "a b",  // a blank is written as "_"
+                         .fromSiding = true,
+                         .toSiding = true});
   TTrain turn = station.Trains[2];
   turn.DepNumber = "none";
   turn.DepCatAbbrev = "tw";
@@ -215,33 +227,8 @@ TEST(TimetableBoard, SortsByTimeKeepingTheOrderMadeForEqualTimes) {
   late.Number = "1";
   late.Arrival = test::Clock("23:00");
   late.Departure = test::Clock("00:10");
-  station.Trains = {
-      Train({.number = "2",
-             .category = "tw",
-             .from = "P",
-             .to = "N",
-             .arrival = "08:00",
-             .departure = "08:00"}),
-      late,
-      Train({.number = "3",
-             .category = "tw",
-             .from = "P",
-             .to = "N",
-             .arrival = "00:10",
-             .departure = "00:10"}),
-      Train({.number = "4",
-             .category = "tw",
-             .from = "P",
-             .to = "N",
-             .arrival = "08:00",
-             .departure = "08:05"}),
-      Train({.number = "5",
-             .category = "tw",
-             .from = "P",
-             .to = "N",
-             .arrival = "00:05",
-             .departure = "00:20"}),
-  };
+  station.Trains = {FreightFromP("2", "08:00", "08:00"), late, FreightFromP("3", "00:10", "00:10"),
+                    FreightFromP("4", "08:00", "08:05"), FreightFromP("5", "00:05", "00:20")};
   Lines numbers;
   for (const std::string& line : Section(BuildSimulatorTimetable(station), "label tabela")) {
     numbers.push_back(FieldOf(line, 2));
@@ -256,12 +243,7 @@ TEST(TimetableBoard, ManyEqualTimesKeepTrainOrder) {
   for (int i = 0; i < 60; ++i) {
     const std::string number = std::to_string(100 + i);
     const bool isLate = (i * 7) % 3 == 0;
-    station.Trains.push_back(Train({.number = number,
-                                    .category = "tw",
-                                    .from = "P",
-                                    .to = "N",
-                                    .arrival = isLate ? "14:00" : "06:00",
-                                    .departure = "14:00"}));
+    station.Trains.push_back(FreightFromP(number, isLate ? "14:00" : "06:00", "14:00"));
     (isLate ? late : early).push_back(number);
   }
   early.insert(early.end(), late.begin(), late.end());
@@ -306,9 +288,9 @@ TEST(StopList, OwnAndFollowOnLines) {
                           .from = "N",
                           .to = "P",
                           .arrival = "08:10",
-                          .departure = c.departure});
-    train.DepNumber = c.depNumber;
-    train.DepCatAbbrev = c.depCategory;
+                          .departure = c.departure,
+                          .depCategory = c.depCategory,
+                          .depNumber = c.depNumber});
     station.Trains = {train};
     EXPECT_EQ(Section(BuildSimulatorTimetable(station), "label roz"), c.stops);
   }

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "files/example_timetable.h"
 #include "files/working_file.h"
 #include "model/error.h"
 #include "model/fields.h"
 #include "model/text_lines.h"
+#include "support/example_timetables.h"
 
 namespace lumo {
 namespace {

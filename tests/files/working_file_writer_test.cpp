@@ -2,17 +2,14 @@
 
 #include <climits>
 
-#include "files/example_timetable.h"
 #include "files/working_file.h"
-#include "model/conversions.h"
 #include "model/text_lines.h"
+#include "support/example_timetables.h"
 
 namespace lumo {
 namespace {
 
-float Typed(const char* clock) {
-  return static_cast<float>(ParseTime(clock));
-}
+using test::Clock;
 
 TEST(WorkingFileWriter, WritesTheExampleByteForByte) {
   const Timetable timetable = test::ExampleTimetable();
@@ -58,13 +55,13 @@ TEST(WorkingFileWriter, WritesIntegersFlagsAndPolishLetters) {
 
 TEST(TimeText, DropsTheMillisecondsOfTheStoredTime) {
   const std::pair<float, const char*> cases[] = {
-      {Typed("6:30"), "06:30:00"},
-      {Typed("7:00"), "06:59:59"},
-      {Typed("7:06"), "07:05:59"},
-      {Typed("0:00"), "00:00:00"},
-      {Typed("12:00"), "12:00:00"},
-      {Typed("23:59:59"), "23:59:59"},
-      {Typed("0:00:01,900"), "00:00:01"},
+      {Clock("6:30"), "06:30:00"},
+      {Clock("7:00"), "06:59:59"},
+      {Clock("7:06"), "07:05:59"},
+      {Clock("0:00"), "00:00:00"},
+      {Clock("12:00"), "12:00:00"},
+      {Clock("23:59:59"), "23:59:59"},
+      {Clock("0:00:01,900"), "00:00:01"},
       {0.99999994f, "23:59:59"},  // the largest value below a whole day
       {1.25f, "06:00:00"},        // whole days drop out
       {-0.25f, "18:00:00"},

@@ -8,7 +8,7 @@
 #include "model/error.h"
 #include "support/recorded_printing.h"
 #include "support/recording_canvas.h"
-#include "support/records.h"
+#include "support/timetable_builder.h"
 
 namespace lumo {
 namespace {

@@ -2,20 +2,22 @@
 
 #include "graph/redraw_graph.h"
 #include "support/recording_canvas.h"
+#include "support/timetable_builder.h"
 
 namespace lumo {
 namespace {
+
+using test::Category;
+using test::Direction;
+using test::Train;
 
 // A file may hold texts of megabytes; the graph hands the canvas no more of one than the widest
 // picture can show, so that laying it out stays quick.
 TEST(LongLabels, OnlyTheStartOfAHugeTextIsDrawn) {
   const std::string huge = "3101" + std::string(1u << 20, '7');
-  Timetable t;
-  t.Categories.push_back({"Os", "none", "100", "10", "60", 4, 255});
-  t.Directions.push_back({huge, "1", "6", "none", "S", true, 4});
-  t.Directions.push_back({"B", "1", "8", "none", "T", false, 6});
-  t.Trains.push_back(
-      {.From = huge, .To = "B", .CatAbbrev = "Os", .Number = huge, .DepNumber = "none"});
+  const Timetable t{.Categories = {Category("Os", 255)},
+                    .Directions = {Direction(huge, true, 4, "6"), Direction("B", false, 6, "8")},
+                    .Trains = {Train({.number = huge, .category = "Os", .from = huge, .to = "B"})}};
 
   RecordingCanvas canvas;
   RedrawGraph(t, canvas);

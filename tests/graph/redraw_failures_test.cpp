@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "graph/redraw_graph.h"
 #include "model/error.h"
 #include "support/recorded_printing.h"
 #include "support/recording_canvas.h"
-#include "support/records.h"
+#include "support/timetable_builder.h"
 
 namespace lumo {
 namespace {
@@ -30,6 +32,18 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* out) {
   *out << c.name;
+}
+
+// One green train from A back to A at 08:00 and 08:10, A a left band of length 10.
+Timetable OneTrainOnA(std::string totals, std::string blocks = "none") {
+  return {.Categories = {Category("G", Green)},
+          .Directions = {Direction("A", true, 10, std::move(totals), std::move(blocks))},
+          .Trains = {Train({.number = "1",
+                            .category = "G",
+                            .from = "A",
+                            .to = "A",
+                            .arrival = "08:00",
+                            .departure = "08:10"})}};
 }
 
 // Trains 1 and 3 (category position 0) are fine; train 2 (position 1) fails, between them.
@@ -108,15 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailureCase>& test) { return std::string(test.param.name); });
 
 TEST(RedrawGraph, EmptyTotalRunTimesFailAtPositionZero) {
-  Timetable timetable;
-  timetable.Categories = {Category("G", Green)};
-  timetable.Directions = {Direction("A", true, 10, "none")};
-  timetable.Trains = {Train({.number = "1",
-                             .category = "G",
-                             .from = "A",
-                             .to = "A",
-                             .arrival = "08:00",
-                             .departure = "08:10"})};
+  const Timetable timetable = OneTrainOnA("none");
   RecordingCanvas canvas;
   EXPECT_THROW(
       {
@@ -131,15 +137,7 @@ TEST(RedrawGraph, EmptyTotalRunTimesFailAtPositionZero) {
 }
 
 TEST(RedrawGraph, SidingLegsNeedNoNonZeroRunTime) {
-  Timetable timetable;
-  timetable.Categories = {Category("G", Green)};
-  timetable.Directions = {Direction("A", true, 10, "0", "7")};
-  timetable.Trains = {Train({.number = "1",
-                             .category = "G",
-                             .from = "A",
-                             .to = "A",
-                             .arrival = "08:00",
-                             .departure = "08:10"})};
+  Timetable timetable = OneTrainOnA("0", "7");
   timetable.Trains[0].FromSiding = true;
   timetable.Trains[0].ToSiding = true;
   RecordingCanvas canvas;
@@ -153,15 +151,7 @@ TEST(RedrawGraph, SidingLegsNeedNoNonZeroRunTime) {
 }
 
 TEST(RedrawGraph, NextRedrawAfterAFailureIsComplete) {
-  Timetable timetable;
-  timetable.Categories = {Category("G", Green)};
-  timetable.Directions = {Direction("A", true, 10, "x")};
-  timetable.Trains = {Train({.number = "1",
-                             .category = "G",
-                             .from = "A",
-                             .to = "A",
-                             .arrival = "08:00",
-                             .departure = "08:10"})};
+  Timetable timetable = OneTrainOnA("x");
   RecordingCanvas failed;
   EXPECT_THROW(RedrawGraph(timetable, failed), LumoError);
 

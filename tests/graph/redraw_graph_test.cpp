@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "support/recorded_printing.h"
 #include "support/recording_canvas.h"
-#include "support/records.h"
+#include "support/timetable_builder.h"
 
 namespace lumo {
 namespace {
@@ -40,6 +42,19 @@ std::vector<int> StationLines(const RecordingCanvas& canvas) {
     if (line.x0 == line.x1 && line.y0 == 0 && line.y1 == GraphHeight) xs.push_back(line.x0);
   }
   return xs;
+}
+
+// A blue train arriving at 10:00 from the one band and leaving at 10:05 to no band.
+Timetable ArrivalAtTen(TDirection band, std::string number) {
+  TTrain train = Train({.number = std::move(number),
+                        .category = "Os",
+                        .from = band.Abbrev,
+                        .to = "nowhere",
+                        .arrival = "10:00",
+                        .departure = "10:05"});
+  return {.Categories = {Category("Os", Blue)},
+          .Directions = {std::move(band)},
+          .Trains = {std::move(train)}};
 }
 
 TEST(RedrawGraph, OneLeftBandOfLengthTen) {
@@ -163,15 +178,7 @@ TEST(RedrawGraph, WithoutDirectionsThePictureBecomesBlankAtTheControlSize) {
 
 // Arrival 10:00 from a left band of length 10 (station x 240), total 10, block 4.
 TEST(RedrawGraph, ArrivalWithBlockPointAndDottedFarStretch) {
-  Timetable timetable;
-  timetable.Categories = {Category("Os", Blue)};
-  timetable.Directions = {Direction("L", true, 10, "10", "4")};
-  timetable.Trains = {Train({.number = "3101",
-                             .category = "Os",
-                             .from = "L",
-                             .to = "nowhere",
-                             .arrival = "10:00",
-                             .departure = "10:05"})};
+  const Timetable timetable = ArrivalAtTen(Direction("L", true, 10, "10", "4"), "3101");
   RecordingCanvas canvas;
   RedrawGraph(timetable, canvas);
 
@@ -200,16 +207,8 @@ TEST(RedrawGraph, BlockPointsBetweenPixelsAreRounded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.distance) + " " + std::to_string(c.total) + " " +
                  std::to_string(c.block));
-    Timetable timetable;
-    timetable.Categories = {Category("Os", Blue)};
-    timetable.Directions = {
-        Direction("L", true, c.distance, std::to_string(c.total), std::to_string(c.block))};
-    timetable.Trains = {Train({.number = "1",
-                               .category = "Os",
-                               .from = "L",
-                               .to = "nowhere",
-                               .arrival = "10:00",
-                               .departure = "10:05"})};
+    const Timetable timetable = ArrivalAtTen(
+        Direction("L", true, c.distance, std::to_string(c.total), std::to_string(c.block)), "1");
     RecordingCanvas canvas;
     RedrawGraph(timetable, canvas);
     const int station = 40 + 20 * c.distance;
@@ -221,15 +220,7 @@ TEST(RedrawGraph, BlockPointsBetweenPixelsAreRounded) {
 }
 
 TEST(RedrawGraph, SidingArrivalGoesHalfWayOutAndHalfTheRunTimeBack) {
-  Timetable timetable;
-  timetable.Categories = {Category("Os", Blue)};
-  timetable.Directions = {Direction("R", false, 10, "5", "2")};
-  timetable.Trains = {Train({.number = "7",
-                             .category = "Os",
-                             .from = "R",
-                             .to = "nowhere",
-                             .arrival = "10:00",
-                             .departure = "10:05"})};
+  Timetable timetable = ArrivalAtTen(Direction("R", false, 10, "5", "2"), "7");
   timetable.Trains[0].FromSiding = true;
   RecordingCanvas canvas;
   RedrawGraph(timetable, canvas);
@@ -248,6 +239,15 @@ class TrainLegs : public ::testing::Test {
     timetable_.Categories = {Category("Os", Blue), Category("TK", Red)};
     timetable_.Directions = {Direction("L", true, 10, "10,20", "4,20"),
                              Direction("R", false, 10, "8,12", "none")};
+  }
+  // Train 1, arriving at 10:00 and leaving at 10:30.
+  static TTrain HalfHourStop(const char* category, const char* from, const char* to) {
+    return Train({.number = "1",
+                  .category = category,
+                  .from = from,
+                  .to = to,
+                  .arrival = "10:00",
+                  .departure = "10:30"});
   }
   std::vector<RecordedLine> Draw(const TTrain& train) {
     timetable_.Trains = {train};
@@ -283,12 +283,7 @@ TEST_F(TrainLegs, DepartureRunsForwardInTimeAndCarriesItsLabel) {
 }
 
 TEST_F(TrainLegs, DepartureCategoryChoosesRunTimesButNeverTheColour) {
-  TTrain train = Train({.number = "1",
-                        .category = "Os",
-                        .from = "R",
-                        .to = "L",
-                        .arrival = "10:00",
-                        .departure = "10:30"});
+  TTrain train = HalfHourStop("Os", "R", "L");
   train.DepCatAbbrev = "TK";  // position 1: total 20, block 20 on L
   EXPECT_EQ(Draw(train), (std::vector<RecordedLine>{
                              Solid(260, 3000, 460, 2960, Blue),
@@ -303,26 +298,9 @@ TEST_F(TrainLegs, DepartureCategoryChoosesRunTimesButNeverTheColour) {
 }
 
 TEST_F(TrainLegs, MissingDirectionOrCategory) {
-  EXPECT_TRUE(Draw(Train({.number = "1",
-                          .category = "Os",
-                          .from = "X",
-                          .to = "R",
-                          .arrival = "10:00",
-                          .departure = "10:30"}))
-                  .empty());
-  EXPECT_TRUE(Draw(Train({.number = "1",
-                          .category = "os",
-                          .from = "L",
-                          .to = "R",
-                          .arrival = "10:00",
-                          .departure = "10:30"}))
-                  .empty());
-  EXPECT_EQ(Draw(Train({.number = "1",
-                        .category = "TK",
-                        .from = "R",
-                        .to = "X",
-                        .arrival = "10:00",
-                        .departure = "10:30"})),
+  EXPECT_TRUE(Draw(HalfHourStop("Os", "X", "R")).empty());
+  EXPECT_TRUE(Draw(HalfHourStop("os", "L", "R")).empty());
+  EXPECT_EQ(Draw(HalfHourStop("TK", "R", "X")),
             (std::vector<RecordedLine>{Solid(260, 3000, 460, 2940, Red)}));
   EXPECT_EQ(canvas_.Texts().back().text, "1");
 }
@@ -330,12 +308,7 @@ TEST_F(TrainLegs, MissingDirectionOrCategory) {
 TEST_F(TrainLegs, LastDirectionAndCategoryOfAnAbbreviationWin) {
   timetable_.Directions.push_back(Direction("L", false, 5, "6,7,9", "none"));  // station x 480
   timetable_.Categories.push_back(Category("Os", Red));                        // position 2
-  EXPECT_EQ(Draw(Train({.number = "1",
-                        .category = "Os",
-                        .from = "L",
-                        .to = "X",
-                        .arrival = "10:00",
-                        .departure = "10:30"})),
+  EXPECT_EQ(Draw(HalfHourStop("Os", "L", "X")),
             (std::vector<RecordedLine>{Solid(480, 3000, 580, 2955, Red)}));
 }
 

@@ -11,7 +11,7 @@
 #include "model/error.h"
 #include "render/qimage_canvas.h"
 #include "support/recorded_printing.h"
-#include "support/records.h"
+#include "support/timetable_builder.h"
 
 namespace lumo {
 namespace {

@@ -17,7 +17,7 @@
 #include "render/fonts.h"
 #include "render/qimage_canvas.h"
 #include "support/file_bytes.h"
-#include "support/records.h"
+#include "support/timetable_builder.h"
 
 namespace lumo {
 namespace {
@@ -49,15 +49,14 @@ Timetable DayOfTrains() {
     };
     const std::string arrival = clock(minutes);
     const std::string departure = clock(minutes + 7);
-    TTrain train = Train({.number = std::to_string(1000 + i),
-                          .category = categories[i % 3],
-                          .from = names[i % 3],
-                          .to = names[(i + 1) % 3],
-                          .arrival = arrival.c_str(),
-                          .departure = departure.c_str()});
-    train.FromSiding = i % 5 == 0;
-    train.ToSiding = i % 7 == 3;
-    timetable.Trains.push_back(train);
+    timetable.Trains.push_back(Train({.number = std::to_string(1000 + i),
+                                      .category = categories[i % 3],
+                                      .from = names[i % 3],
+                                      .to = names[(i + 1) % 3],
+                                      .arrival = arrival.c_str(),
+                                      .departure = departure.c_str(),
+                                      .fromSiding = i % 5 == 0,
+                                      .toSiding = i % 7 == 3}));
   }
   return timetable;
 }

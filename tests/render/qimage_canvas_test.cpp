@@ -14,7 +14,7 @@
 #include "render/colour.h"
 #include "render/fonts.h"
 #include "support/recorded_printing.h"
-#include "support/records.h"
+#include "support/timetable_builder.h"
 
 namespace lumo {
 namespace {
@@ -143,20 +143,24 @@ Timetable AllLegKinds() {
                              .from = "Dalsza",
                              .to = "Lewa",
                              .arrival = "10:20",
-                             .departure = "10:21"}),
+                             .departure = "10:21",
+                             .depNumber = "IC_13"}),
                       Train({.number = "\xA3\xF3"
                                        "d\x9F",
                              .category = "TK",
                              .from = "Prawa",
                              .to = "Lewa",
                              .arrival = "11:00",
-                             .departure = "11:30"}),
+                             .departure = "11:30",
+                             .fromSiding = true,
+                             .toSiding = true}),
                       Train({.number = "5",
                              .category = "Ex",
                              .from = "Lewa",
                              .to = "Prawa",
                              .arrival = "00:03",
-                             .departure = "23:57"}),
+                             .departure = "23:57",
+                             .depCategory = "TK"}),
                       Train({.number = "6",
                              .category = "Os",
                              .from = "Zero",
@@ -175,10 +179,6 @@ Timetable AllLegKinds() {
                              .to = "Lewa",
                              .arrival = "14:00",
                              .departure = "14:10"})};
-  timetable.Trains[1].DepNumber = "IC_13";
-  timetable.Trains[2].FromSiding = true;
-  timetable.Trains[2].ToSiding = true;
-  timetable.Trains[3].DepCatAbbrev = "TK";
   return timetable;
 }
 

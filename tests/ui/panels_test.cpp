@@ -7,7 +7,7 @@
 #include <random>
 
 #include "form_fixture.h"
-#include "model/conversions.h"
+#include "support/timetable_builder.h"
 #include "ui/colour_swatch.h"
 #include "ui/picture_view.h"
 
@@ -15,10 +15,7 @@ namespace lumo {
 namespace {
 
 using PanelTest = FormTest;
-
-float Time(const char* text) {
-  return static_cast<float>(ParseTime(text));
-}
+using test::Clock;
 
 TEST_F(PanelTest, CategoryAddedRightAfterStartHoldsThePanelDefaults) {
   Click("Button1");
@@ -254,8 +251,8 @@ TEST_F(PanelTest, ShowThenChangeRoundTripsTheTrainAndTakesTheMinuteShown) {
   Click("Button9");
   ASSERT_EQ(form_->Lists().Trains.size(), 1u);
   const TTrain added = form_->Lists().Trains[0];
-  EXPECT_EQ(added.Arrival, Time("7:00"));
-  EXPECT_EQ(added.Departure, Time("7:05:31"));
+  EXPECT_EQ(added.Arrival, Clock("7:00"));
+  EXPECT_EQ(added.Departure, Clock("7:05:31"));
   EXPECT_EQ(added.To, "B_b");
   EXPECT_EQ(added.Relation, "\xA3\xF3\x64\x9F_Kaliska_-_Wroc\xB3\x61w");
   EXPECT_EQ(added.Track, "_");
@@ -288,7 +285,7 @@ TEST_F(PanelTest, ShowThenChangeRoundTripsTheTrainAndTakesTheMinuteShown) {
 
   Click("Button10");
   TTrain expected = added;
-  expected.Departure = Time("07:06");
+  expected.Departure = Clock("07:06");
   EXPECT_EQ(form_->Lists().Trains[0], expected);
   EXPECT_EQ(Entries(form_->ListBox3), QStringList{"3120/3121"});
 }
@@ -427,7 +424,7 @@ TEST_F(PanelTest, KindOutsideTheListShowsNoSelectionAndIsStoredAsNone) {
   EXPECT_EQ(Text("Edit15"), "07:00");
   TTrain expected = form_->Lists().Trains[0];
   Click("Button10");
-  expected.Arrival = Time("07:00");
+  expected.Arrival = Clock("07:00");
   EXPECT_EQ(form_->Lists().Trains[0], expected);
   EXPECT_TRUE(dialogs_->messages.isEmpty());
 }
