@@ -1,5 +1,7 @@
 #include "check/check_context.h"
 
+#include "model/conversions.h"
+
 namespace lumo::check {
 
 int CheckContext::Add(RecordKind record, std::size_t position, FindingKind kind,
@@ -17,7 +19,16 @@ int CheckContext::Add(RecordKind record, std::size_t position, FindingKind kind,
 int CheckContext::AddForTrain(std::size_t train, FindingKind kind, std::string_view message) {
   std::string text = TrainLead(timetable.Trains[train]);
   text += message;
-  return Add(RecordKind::Train, train, kind, std::move(text));
+  const int added = Add(RecordKind::Train, train, kind, std::move(text));
+  At(added).Minute = ClockMinute(timetable.Trains[train].Arrival);
+  return added;
+}
+
+std::string CheckContext::PlaceOfTrain(std::size_t train) const {
+  if (lines != nullptr && train < lines->Trains.size()) {
+    return "wiersz " + std::to_string(lines->Trains[train]);
+  }
+  return "pozycja " + std::to_string(train + 1);
 }
 
 void AddPairsLeftOut(CheckContext& context, std::size_t lastTrain, FindingKind kind) {

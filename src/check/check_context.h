@@ -15,14 +15,20 @@ namespace lumo::check {
 // What the parts of the check share: the lookups of the export (and within them the timetable's,
 // which the graph follows too), and the findings so far.
 struct CheckContext {
-  explicit CheckContext(const Timetable& checked) : timetable(checked), lookups(checked) {}
+  CheckContext(const Timetable& checked, const RecordLines* recordLines)
+      : timetable(checked), lines(recordLines), lookups(checked) {}
 
   // Adds a finding and gives its index in findings.
   int Add(RecordKind record, std::size_t position, FindingKind kind, std::string message);
-  // A finding about a train, its message led by "Pociąg <Number>: ".
+  // A finding about a train, its message led by "Pociąg <Number>: ", at the train's arrival.
   int AddForTrain(std::size_t train, FindingKind kind, std::string_view message);
+  Finding& At(int finding) { return findings[static_cast<std::size_t>(finding)]; }
+
+  // Where another train stands: "wiersz 12" of the file, or "pozycja 3" of the list.
+  std::string PlaceOfTrain(std::size_t train) const;
 
   const Timetable& timetable;
+  const RecordLines* lines;  // null when the timetable was not read from a file
   ExportLookups lookups;
   std::vector<Finding> findings;
 };

@@ -91,22 +91,6 @@ class TrainStops {
             f.Field == FieldId(DirectionField::TotalRunTimes) &&
                 f.Record == static_cast<std::size_t>(direction)};
   }
-  // The table line and the stop lines read the To's exit signal, also of a train to a siding,
-  // whose To is otherwise not looked at.
-  Cause ExitSignal(const Failure& f) {
-    const Cause to = To(f);
-    if (references_.To < 0 && to.explains) {
-      const TTrain& train = context_.timetable.Trains[train_];
-      references_.To =
-          context_.AddForTrain(train_, FindingKind::Reference,
-                               "To " + Quoted(train.To) +
-                                   " nie wskazuje \xBF"
-                                   "adnego kierunku, a eksport potrzebuje jego semafora "
-                                   "wyjazdowego");
-      return {references_.To, true};
-    }
-    return to;
-  }
 
  private:
   void Mark(int index, const Failure& failure) {
@@ -139,8 +123,7 @@ void FindExportStops(CheckContext& context, std::vector<TrainReferences>& refere
       if (const auto f = FailureOf(i, [&] {
             DirectionTableLine(timetable, lookups, static_cast<std::size_t>(d), view, line);
           })) {
-        stops.Attribute(*f,
-                        {stops.CategoryByIndex(*f), stops.RunTime(d, *f), stops.ExitSignal(*f)});
+        stops.Attribute(*f, {stops.CategoryByIndex(*f), stops.RunTime(d, *f), stops.To(*f)});
       }
     }
     if (const auto f = FailureOf(i, [&] { board.RequireCategoryWithoutRunTimes(view); })) {
@@ -163,7 +146,7 @@ void FindExportStops(CheckContext& context, std::vector<TrainReferences>& refere
           stopLines.Clear();
           AppendStopLines(timetable, lookups, view, line, stopLines);
         })) {
-      stops.Attribute(*f, {stops.CategoryByName(*f), stops.ExitSignal(*f)});
+      stops.Attribute(*f, {stops.CategoryByName(*f), stops.To(*f)});
     }
   }
 }

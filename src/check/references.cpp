@@ -1,7 +1,10 @@
 #include "check/references.h"
 
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+
+#include "model/fields.h"
 
 namespace lumo::check {
 
@@ -47,6 +50,21 @@ void FindSharedAbbrevs(CheckContext& context) {
              "p\xF3\x9Fniejszy");
 }
 
+void FindSharedNumbers(CheckContext& context) {
+  const std::vector<TTrain>& trains = context.timetable.Trains;
+  std::unordered_map<std::string_view, std::size_t> first;
+  first.reserve(trains.size());
+  for (std::size_t i = 0; i < trains.size(); ++i) {
+    if (IsNone(trains[i].Number)) continue;
+    const auto [at, isFirst] = first.try_emplace(trains[i].Number, i);
+    if (isFirst) continue;
+    const int added =
+        context.AddForTrain(i, FindingKind::SharedNumber,
+                            "ten sam numer ma poci\xB9g z " + context.PlaceOfTrain(at->second));
+    context.At(added).Other = at->second;
+  }
+}
+
 std::vector<TrainReferences> FindMissingReferences(CheckContext& context) {
   const std::vector<TTrain>& trains = context.timetable.Trains;
   std::vector<TrainReferences> references(trains.size());
@@ -54,12 +72,9 @@ std::vector<TrainReferences> FindMissingReferences(CheckContext& context) {
     const TTrain& train = trains[i];
     const TrainLinks& links = context.lookups.Links(i);
     TrainReferences& found = references[i];
-    if (!train.FromSiding && links.From < 0) {
-      found.From = Missing(context, i, "From", train.From, NamesNoDirection);
-    }
-    if (!train.ToSiding && links.To < 0) {
-      found.To = Missing(context, i, "To", train.To, NamesNoDirection);
-    }
+    // A leg to or from a siding is drawn in the band of the direction it names too.
+    if (links.From < 0) found.From = Missing(context, i, "From", train.From, NamesNoDirection);
+    if (links.To < 0) found.To = Missing(context, i, "To", train.To, NamesNoDirection);
     if (links.Category < 0) {
       found.Category = Missing(context, i, "CatAbbrev", train.CatAbbrev, NamesNoCategory);
     }

@@ -18,9 +18,12 @@ struct TrainReferences {
 // one wins every lookup, so the earlier one is never used.
 void FindSharedAbbrevs(CheckContext& context);
 
+// Each train whose Number an earlier train has too (not "none"), naming the first of them.
+void FindSharedNumbers(CheckContext& context);
+
 // Every From, To, CatAbbrev and DepCatAbbrev that names nothing, where the train uses it: From
-// unless the train comes from a siding, To unless it goes to one, DepCatAbbrev when it ends its
-// run here. One entry per train.
+// and To always (a leg to or from a siding is drawn in its direction's band as well),
+// DepCatAbbrev when it ends its run here. One entry per train.
 std::vector<TrainReferences> FindMissingReferences(CheckContext& context);
 
 }  // namespace lumo::check

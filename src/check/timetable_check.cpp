@@ -4,6 +4,7 @@
 
 #include "check/check_context.h"
 #include "check/export_stops.h"
+#include "check/graph_stops.h"
 #include "check/headways.h"
 #include "check/references.h"
 #include "check/run_time_findings.h"
@@ -11,9 +12,11 @@
 
 namespace lumo {
 
-std::vector<Finding> CheckTimetable(const Timetable& timetable) {
-  check::CheckContext context(timetable);
+std::vector<Finding> CheckTimetable(const Timetable& timetable, const RecordLines* lines) {
+  check::CheckContext context(timetable, lines);
   check::FindSharedAbbrevs(context);
+  check::FindSharedNumbers(context);
+  check::FindGraphStops(context);
   std::vector<check::TrainReferences> references = check::FindMissingReferences(context);
   check::RunTimeFindings runTimes(context);
   runTimes.FindAll();
@@ -34,6 +37,7 @@ std::vector<Finding> CheckTimetable(const Timetable& timetable) {
 }
 
 std::size_t FindingLine(const Finding& finding, const RecordLines& lines) {
+  if (finding.Line > 0) return finding.Line;
   const std::vector<std::size_t>& list = finding.Record == RecordKind::Category ? lines.Categories
                                          : finding.Record == RecordKind::Direction
                                              ? lines.Directions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,23 +20,37 @@ enum class FindingKind {
   TrackClash,    // two trains on one station track at once
   Headway,       // two trains in the nearest section of a line at once
   Export,        // where the simulator export stops, when nothing above says why
+  SharedNumber,  // a train Number that an earlier train has too
+  Graph,         // what keeps the graph from being drawn: too wide a picture, a direction
+                 // without a band
+  File,          // what the load of a file would read only in part, or the line it stops at
 };
 
-// One problem of a timetable, told about the record it concerns.
+// One problem of a timetable, told about the record it concerns, or about a file's line.
 struct Finding {
   RecordKind Record = RecordKind::Train;
-  std::size_t Position = 0;  // in the record's list
+  std::size_t Position = 0;  // in the record's list; NoPosition for a finding about a file
   std::string Number;        // the train's Number; empty for a category or a direction
   std::string Message;       // Polish, in Windows-1250, naming the field and its value
   FindingKind Kind = FindingKind::Export;
   // The simulator export stops here, with ExportStop (whose message the window shows).
   bool StopsExport = false;
   std::optional<Failure> ExportStop;
+  // The other train the finding names (the one it clashes with, follows too closely or shares its
+  // number with), or NoPosition.
+  std::size_t Other = NoPosition;
+  // The minute of the day the problem is at, where it has one: a clash's, a headway's, or the
+  // train's arrival.
+  std::optional<std::int32_t> Minute;
+  // For a finding about a file: the line it is about (from 1).
+  std::size_t Line = 0;
 };
 
 // Every problem of the timetable at once, ordered by record (categories, directions, trains,
-// each in list order). The simulator export succeeds exactly when no finding StopsExport.
-std::vector<Finding> CheckTimetable(const Timetable& timetable);
+// each in list order). The simulator export succeeds exactly when no finding StopsExport. Given
+// the file lines of the records, a finding that names another record names its line ("wiersz
+// 12"); otherwise its place in its list ("pozycja 3").
+std::vector<Finding> CheckTimetable(const Timetable& timetable, const RecordLines* lines = nullptr);
 
 // The file line a finding's record was read from.
 std::size_t FindingLine(const Finding& finding, const RecordLines& lines);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "graph/clipping.h"
+#include "graph/graph_geometry.h"
 #include "graph/train_legs.h"
 #include "model/error.h"
 #include "model/fields.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int TimeLabelCount = 144;  // one every 10 minutes
 constexpr int RowsPerTimeLabel = 50;
 constexpr int GridLinesPerHour = 6;
-constexpr int BandPixelsPerDistance = 20;
-constexpr int GapWidth = 20;
 // Nothing the graph draws reaches this far into the picture from outside it: texts are one line
 // of a small font.
 constexpr std::int64_t ClipMargin = 2048;
@@ -86,12 +85,6 @@ class ClippedDrawing {
   ClipBox box_;
 };
 
-// Where a direction's band stands: its station line and the side its far edge lies on.
-struct BandPlace {
-  std::int64_t stationX = 0;
-  int side = 0;  // -1: the band lies left of its station line, +1: right of it
-};
-
 void DrawGrid(ClippedDrawing& drawing, std::int64_t x, std::int64_t distance) {
   const std::int64_t end = x + BandPixelsPerDistance * distance;
   if (drawing.SpanMissesBox(x, end)) return;
@@ -109,25 +102,18 @@ void DrawGrid(ClippedDrawing& drawing, std::int64_t x, std::int64_t distance) {
 std::vector<BandPlace> DrawBands(ClippedDrawing& drawing,
                                  const std::vector<TDirection>& directions) {
   Canvas& canvas = drawing.canvas();
-  std::vector<BandPlace> places(directions.size());
-  std::int64_t x = GraphMarginWidth;
+  std::vector<BandPlace> places = BandPlaces(directions);
   for (const bool leftPass : {true, false}) {
     for (std::size_t i = 0; i < directions.size(); ++i) {
       const TDirection& direction = directions[i];
       if (direction.FromLeft != leftPass) continue;
-      const std::int64_t bandWidth = std::int64_t{BandPixelsPerDistance} * direction.Distance;
-      drawing.FillRect(x, 0, x + bandWidth, GraphHeight);
+      const BandPlace& place = places[i];
+      drawing.FillRect(place.left, 0, place.right, GraphHeight);
       const std::string_view abbrev = DrawnPart(direction.Abbrev);
       const int abbrevWidth = canvas.TextWidth(abbrev);
-      if (leftPass) {
-        drawing.TextOut(x + 5, 2, abbrev, abbrevWidth);
-        places[i] = {x + bandWidth, -1};
-      } else {
-        drawing.TextOut(x + bandWidth - abbrevWidth - 5, 2, abbrev, abbrevWidth);
-        places[i] = {x, +1};
-      }
-      DrawGrid(drawing, x, direction.Distance);
-      x += bandWidth + GapWidth;
+      drawing.TextOut(leftPass ? place.left + 5 : place.right - abbrevWidth - 5, 2, abbrev,
+                      abbrevWidth);
+      DrawGrid(drawing, place.left, direction.Distance);
     }
   }
   return places;
@@ -149,44 +135,28 @@ struct Leg {
 
 // Draws the leg's line and gives the far point, where its label goes.
 Point64 DrawLeg(ClippedDrawing& drawing, const Leg& leg) {
-  const Point64 station{leg.place.stationX, leg.stationY};
-  const std::int64_t s = leg.place.side;
-  const std::int64_t t = leg.timeSign;
-  if (leg.siding) {
-    const Point64 far{station.x + s * 10 * leg.distance,
-                      station.y + t * RoundHalfEven(leg.totalMinutes * 2.5)};
-    drawing.Line(station, far);
-    return far;
-  }
-  if (leg.totalMinutes == 0) {
+  const std::optional<LegLine> line = LegLineOf(leg.place, leg.distance, leg.stationY, leg.timeSign,
+                                                leg.totalMinutes, leg.blockMinutes, leg.siding);
+  if (!line) {
     throw LumoError({.Kind = leg.blockMinutes == 0 ? FailureKind::InvalidFloatOperation
                                                    : FailureKind::DivisionByZero,
                      .Index = leg.category,
                      .Field = DirectionField::TotalRunTimes,
                      .Record = static_cast<std::size_t>(leg.direction)});
   }
-  const double ratio = static_cast<double>(leg.blockMinutes) / leg.totalMinutes;
-  const Point64 block{station.x + s * RoundHalfEven(ratio * 20 * static_cast<double>(leg.distance)),
-                      station.y + t * RoundHalfEven(ratio * 5 * leg.totalMinutes)};
-  const Point64 far{station.x + s * BandPixelsPerDistance * leg.distance,
-                    station.y + t * 5 * std::int64_t{leg.totalMinutes}};
-  drawing.Line(station, block);
-  if (leg.blockMinutes != leg.totalMinutes) {
+  drawing.Line(line->station, line->block);
+  if (line->dotted) {
     drawing.canvas().SetPenStyle(PenStyle::Dot);
-    drawing.Line(block, far);
+    drawing.Line(line->block, line->far);
     drawing.canvas().SetPenStyle(PenStyle::Solid);
   }
-  return far;
+  return line->far;
 }
 
 void DrawLabel(ClippedDrawing& drawing, Point64 far, std::int64_t dy, std::string_view label) {
   label = DrawnPart(label);
   const int width = drawing.canvas().TextWidth(label);
   drawing.TextOut(far.x - width / 2, far.y + dy, label, width);
-}
-
-std::int64_t StationY(float time) {
-  return RoundHalfEven(static_cast<double>(time) * GraphHeight);
 }
 
 // Draws one train's legs and labels. Every run time is looked up before anything of the train is
@@ -277,7 +247,7 @@ void FinishRedraw(Canvas& canvas) {
 std::int64_t GraphWidth(const std::vector<TDirection>& directions) {
   std::int64_t bands = 0;
   for (const TDirection& direction : directions) {
-    bands += std::int64_t{BandPixelsPerDistance} * direction.Distance + GapWidth;
+    bands += std::int64_t{BandPixelsPerDistance} * direction.Distance + BandGapWidth;
   }
   return bands > 0 ? GraphMarginWidth + bands : 0;
 }
