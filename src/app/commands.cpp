@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "check/file_findings.h"
 #include "export/simulator_timetable.h"
 #include "files/working_file.h"
 #include "io/file_io.h"
@@ -32,6 +33,11 @@ void LoadTimetableFile(const QString& path, Timetable& timetable, RecordLines* r
   if (auto failure = LoadTimetableFileKeepingWhatLoaded(path, timetable, recordLines)) {
     throw *failure;
   }
+}
+
+std::vector<Finding> CheckTimetableFile(const QString& path) {
+  const LargeBuffer bytes = ReadWholeFile(path);
+  return CheckWorkingFile(bytes.View());
 }
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable) {

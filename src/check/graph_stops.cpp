@@ -17,8 +17,13 @@ void FindGraphStops(CheckContext& context) {
         [](const TDirection& a, const TDirection& b) { return a.Distance < b.Distance; });
     context.Add(RecordKind::Direction, static_cast<std::size_t>(widest - directions.begin()),
                 FindingKind::Graph,
-                "Kierunek " + Quoted(widest->Abbrev) + ": wykres mia\xB3by " +
-                    std::to_string(width) + " pikseli szeroko\x9Cci (najwy\xBFej " +
+                "Kierunek " + Quoted(widest->Abbrev) +
+                    ": wykres mia\xB3"
+                    "by " +
+                    std::to_string(width) +
+                    " pikseli szeroko\x9C"
+                    "ci (najwy\xBF"
+                    "ej " +
                     std::to_string(MaxGraphWidth) +
                     ") i nie zostanie narysowany; sprawd\x9F Distance kierunk\xF3w");
   }
