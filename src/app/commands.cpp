@@ -35,7 +35,7 @@ void LoadTimetableFile(const QString& path, Timetable& timetable, RecordLines* r
   }
 }
 
-std::vector<Finding> CheckTimetableFile(const QString& path) {
+CheckedFile CheckTimetableFile(const QString& path) {
   const LargeBuffer bytes = ReadWholeFile(path);
   return CheckWorkingFile(bytes.View());
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/timetable_check.h"
+#include "check/file_findings.h"
 #include "files/working_file.h"
 #include "model/error.h"
 #include "model/records.h"
@@ -37,10 +37,10 @@ void LoadTimetableFile(const QString& path, Timetable& timetable,
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable);
 
-// Every problem of a working file, in the order of its lines: what the load would read only in
-// part or stop at, then the timetable's findings, the check going on past a line the load would
-// stop at. Throws only when the file cannot be read at all.
-std::vector<Finding> CheckTimetableFile(const QString& path);
+// Every problem of a working file, in the order of its lines (see CheckWorkingFile): what the load
+// would read only in part or stop at, and the timetable's findings, the check going on past a
+// line the load would stop at. Throws only when the file cannot be read at all.
+CheckedFile CheckTimetableFile(const QString& path);
 
 // Builds the whole simulator timetable before the file is touched: a failure writes nothing.
 void ExportSimulatorFile(const QString& path, const Timetable& timetable);

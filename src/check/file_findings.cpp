@@ -94,12 +94,14 @@ CheckedFile ReadFileForCheck(std::string_view bytes) {
   return file;
 }
 
-std::vector<Finding> CheckWorkingFile(std::string_view bytes) {
+CheckedFile CheckWorkingFile(std::string_view bytes) {
   CheckedFile file = ReadFileForCheck(bytes);
   std::vector<Finding> findings = CheckTimetable(file.timetable, &file.lines);
-  findings.insert(findings.begin(), file.findings.begin(), file.findings.end());
+  findings.insert(findings.begin(), std::make_move_iterator(file.findings.begin()),
+                  std::make_move_iterator(file.findings.end()));
   SortByLine(findings, file.lines);
-  return findings;
+  file.findings = std::move(findings);
+  return file;
 }
 
 }  // namespace lumo

@@ -22,8 +22,8 @@ struct CheckedFile {
 
 CheckedFile ReadFileForCheck(std::string_view bytes);
 
-// The whole check of a working file: the file's own findings and the timetable's, in the order of
-// the file's lines.
-std::vector<Finding> CheckWorkingFile(std::string_view bytes);
+// The whole check of a working file: the file as ReadFileForCheck reads it, its findings those of
+// the file itself and of its timetable, in the order of the file's lines.
+CheckedFile CheckWorkingFile(std::string_view bytes);
 
 }  // namespace lumo
