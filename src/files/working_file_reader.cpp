@@ -6,6 +6,7 @@
 
 #include "model/conversions.h"
 #include "model/error.h"
+#include "model/field_table.h"
 #include "model/split.h"
 
 namespace lumo {
@@ -59,55 +60,45 @@ LineKind KindOf(std::string_view keyword) {
   return LineKind::Other;
 }
 
+// The keyword and every field of a line of the kind.
 std::size_t FieldsNeeded(LineKind kind) {
-  return kind == LineKind::Train ? 22 : 8;
+  switch (kind) {
+    case LineKind::Category:
+      return 1 + CategoryFields().size();
+    case LineKind::Direction:
+      return 1 + DirectionFields().size();
+    case LineKind::Train:
+      return 1 + TrainFields().size();
+    case LineKind::Other:
+      break;
+  }
+  return 0;
 }
 
-void ReadCategory(const LineFields& f, TCategory& c) {
-  f.Text(1, c.Abbrev);
-  f.Text(2, c.StopNumbers);
-  f.Text(3, c.ArrivalProbability);
-  f.Text(4, c.DelayProbability);
-  f.Text(5, c.MaxDelay);
-  c.Kind = f.Integer(6);
-  c.Colour = f.Integer(7);
-}
-
-void ReadDirection(const LineFields& f, TDirection& d) {
-  f.Text(1, d.Abbrev);
-  f.Text(2, d.Tracks);
-  f.Text(3, d.TotalRunTimes);
-  f.Text(4, d.BlockRunTimes);
-  d.FromLeft = f.Flag(5);
-  d.Distance = f.Integer(6);
-  f.Text(7, d.ExitSignal);
+// Reads a record's fields from its line in file order, in the form its field table gives.
+template <typename Record>
+void ReadRecord(const LineFields& f, Record& record) {
+  ForEachFieldRow<Record>([&](auto at) {
+    constexpr const FieldRow<Record>& row = decltype(at)::row;
+    constexpr auto position = static_cast<std::size_t>(row.FilePosition());
+    if constexpr (row.Form() == FieldForm::Text) {
+      f.Text(position, record.*row.member.text);
+    } else if constexpr (row.Form() == FieldForm::Integer) {
+      record.*row.member.integer = f.Integer(position);
+    } else if constexpr (row.Form() == FieldForm::Flag) {
+      record.*row.member.flag = f.Flag(position);
+    } else {
+      static_assert(row.Form() == FieldForm::Time);
+      record.*row.member.time = f.Time(position);
+    }
+  });
 }
 
 void ReadTrain(const LineFields& f, TTrain& t) {
   // The list label is formed from these two first, so they are the first fields looked for.
-  f.At(8);
-  f.At(19);
-  f.Text(1, t.From);
-  f.Text(2, t.To);
-  f.Text(3, t.Days);
-  t.Arrival = f.Time(4);
-  t.Departure = f.Time(5);
-  f.Text(6, t.CatAbbrev);
-  f.Text(7, t.TrainKind);
-  f.Text(8, t.Number);
-  f.Text(9, t.Relation);
-  f.Text(10, t.Track);
-  f.Text(11, t.PrevNumber);
-  f.Text(12, t.Interval);
-  f.Text(13, t.Composition);
-  t.EndsRun = f.Flag(14);
-  t.FromSiding = f.Flag(15);
-  t.ToSiding = f.Flag(16);
-  f.Text(17, t.DepCatAbbrev);
-  f.Text(18, t.DepKind);
-  f.Text(19, t.DepNumber);
-  f.Text(20, t.DepRelation);
-  f.Text(21, t.DepTrack);
+  f.At(static_cast<std::size_t>(FieldRowFor(TrainField::Number).FilePosition()));
+  f.At(static_cast<std::size_t>(FieldRowFor(TrainField::DepNumber).FilePosition()));
+  ReadRecord(f, t);
 }
 
 // Where the records of one list are read to: over the records the list holds from the first slot
@@ -207,11 +198,11 @@ void ReadLines(std::span<const std::string_view> lines, TimetableSlots& slots,
     std::vector<std::size_t>* lineList = nullptr;
     switch (kind) {
       case LineKind::Category:
-        read(slots.categories, ReadCategory);
+        read(slots.categories, ReadRecord<TCategory>);
         if (recordLines) lineList = &recordLines->Categories;
         break;
       case LineKind::Direction:
-        read(slots.directions, ReadDirection);
+        read(slots.directions, ReadRecord<TDirection>);
         if (recordLines) lineList = &recordLines->Directions;
         break;
       case LineKind::Train:

@@ -5,6 +5,7 @@
 
 #include "model/conversions.h"
 #include "model/error.h"
+#include "model/field_table.h"
 
 namespace lumo {
 
@@ -88,54 +89,33 @@ class WritingSink {
   char* out_;
 };
 
-template <typename Sink>
-void WriteFields(Sink& sink, const TCategory& c) {
-  sink.Keyword("cat");
-  sink.Text(c.Abbrev);
-  sink.Text(c.StopNumbers);
-  sink.Text(c.ArrivalProbability);
-  sink.Text(c.DelayProbability);
-  sink.Text(c.MaxDelay);
-  sink.Integer(c.Kind);
-  sink.Integer(c.Colour);
+constexpr std::string_view Keyword(const TCategory&) {
+  return "cat";
+}
+constexpr std::string_view Keyword(const TDirection&) {
+  return "dir";
+}
+constexpr std::string_view Keyword(const TTrain&) {
+  return "train";
 }
 
-template <typename Sink>
-void WriteFields(Sink& sink, const TDirection& d) {
-  sink.Keyword("dir");
-  sink.Text(d.Abbrev);
-  sink.Text(d.Tracks);
-  sink.Text(d.TotalRunTimes);
-  sink.Text(d.BlockRunTimes);
-  sink.Flag(d.FromLeft);
-  sink.Integer(d.Distance);
-  sink.Text(d.ExitSignal);
-}
-
-template <typename Sink>
-void WriteFields(Sink& sink, const TTrain& t) {
-  sink.Keyword("train");
-  sink.Text(t.From);
-  sink.Text(t.To);
-  sink.Text(t.Days);
-  sink.Time(t.Arrival);
-  sink.Time(t.Departure);
-  sink.Text(t.CatAbbrev);
-  sink.Text(t.TrainKind);
-  sink.Text(t.Number);
-  sink.Text(t.Relation);
-  sink.Text(t.Track);
-  sink.Text(t.PrevNumber);
-  sink.Text(t.Interval);
-  sink.Text(t.Composition);
-  sink.Flag(t.EndsRun);
-  sink.Flag(t.FromSiding);
-  sink.Flag(t.ToSiding);
-  sink.Text(t.DepCatAbbrev);
-  sink.Text(t.DepKind);
-  sink.Text(t.DepNumber);
-  sink.Text(t.DepRelation);
-  sink.Text(t.DepTrack);
+// The keyword, then the record's fields in file order, in the form its field table gives.
+template <typename Sink, typename Record>
+void WriteFields(Sink& sink, const Record& record) {
+  sink.Keyword(Keyword(record));
+  ForEachFieldRow<Record>([&](auto at) {
+    constexpr const FieldRow<Record>& row = decltype(at)::row;
+    if constexpr (row.Form() == FieldForm::Text) {
+      sink.Text(record.*row.member.text);
+    } else if constexpr (row.Form() == FieldForm::Integer) {
+      sink.Integer(record.*row.member.integer);
+    } else if constexpr (row.Form() == FieldForm::Flag) {
+      sink.Flag(record.*row.member.flag);
+    } else {
+      static_assert(row.Form() == FieldForm::Time);
+      sink.Time(record.*row.member.time);
+    }
+  });
 }
 
 template <typename Record>

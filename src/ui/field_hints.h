@@ -13,7 +13,8 @@ struct FieldHint {
   const char* text;     // UTF-8
 };
 
-// The hints of every control of the main window, and of the labels that stand for them.
+// The hints of every control of the main window, and of the labels that stand for them: those of
+// the fields' controls from the field tables (model/field_table.h), then the others.
 std::span<const FieldHint> FieldHints();
 
 // The tooltip that shows a hint: its text, broken into two lines when it is long.

@@ -15,6 +15,7 @@
 #include "ui/colour_swatch.h"
 #include "ui/field_hints.h"
 #include "ui/handler_guard.h"
+#include "ui/panel_fields.h"
 #include "ui/picture_view.h"
 #include "ui/qt_dialogs.h"
 
@@ -38,6 +39,9 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   CreateCategoryPanel();
   CreateDirectionPanel();
   CreateTrainPanel();
+  categoryFields_ = std::make_unique<const PanelFields<TCategory>>(*this);
+  directionFields_ = std::make_unique<const PanelFields<TDirection>>(*this);
+  trainFields_ = std::make_unique<const PanelFields<TTrain>>(*this);
   CreateGraphArea();
   SetFocusOrder();
   ConnectHandlers();

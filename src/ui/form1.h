@@ -21,6 +21,8 @@ namespace lumo {
 
 class ColourSwatch;
 class PictureView;
+template <typename Record>
+class PanelFields;
 
 // The program's one window: the category, direction and train panels on the left, the traffic
 // graph with its four file buttons on the right. It owns the timetable being edited.
@@ -155,6 +157,10 @@ class TForm1 final : public QWidget {
   void RefillListBoxes();
 
   std::unique_ptr<Dialogs> dialogs_;
+  // The controls of each panel's fields, found once the panels stand.
+  std::unique_ptr<const PanelFields<TCategory>> categoryFields_;
+  std::unique_ptr<const PanelFields<TDirection>> directionFields_;
+  std::unique_ptr<const PanelFields<TTrain>> trainFields_;
   Timetable timetable_;
   QImageCanvas canvas_;
 };
