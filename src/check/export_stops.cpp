@@ -144,7 +144,7 @@ void FindExportStops(CheckContext& context, std::vector<TrainReferences>& refere
     }
     if (const auto f = FailureOf(i, [&] {
           stopLines.Clear();
-          AppendStopLines(timetable, lookups, view, line, stopLines);
+          AppendStopLines(timetable, view, line, stopLines);
         })) {
       stops.Attribute(*f, {stops.CategoryByName(*f), stops.To(*f)});
     }

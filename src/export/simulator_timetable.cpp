@@ -56,7 +56,7 @@ void WriteInFileOrder(const Timetable& timetable, const ExportLookups& lookups, 
   out.AddLine("label roz");
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
     const TrainView view = ViewTrain(timetable, lookups, i);
-    ForTrain(view, [&] { AppendStopLines(timetable, lookups, view, line, out); });
+    ForTrain(view, [&] { AppendStopLines(timetable, view, line, out); });
   }
 }
 
@@ -99,7 +99,7 @@ void MakeTrainByTrain(const Timetable& timetable, bool keepLineEnds,
           DirectionTableLine(timetable, lookups, static_cast<std::size_t>(d), view, line));
     }
     sections.board.AddTrain(view);
-    AppendStopLines(timetable, lookups, view, line, sections.stops);
+    AppendStopLines(timetable, view, line, sections.stops);
   }
   sections.board.Sort();
 }

@@ -14,8 +14,8 @@ const std::string& ExitSignalOf(const Timetable& timetable, const TrainView& vie
 
 }  // namespace
 
-void AppendStopLines(const Timetable& timetable, const ExportLookups& lookups,
-                     const TrainView& view, LineText& line, FileText& out) {
+void AppendStopLines(const Timetable& timetable, const TrainView& view, LineText& line,
+                     FileText& out) {
   const TTrain& train = view.Train;
   // The board has stopped the export already for a train without a category.
   if (view.Links.Category < 0) ThrowMissingCategory(view, TrainField::CatAbbrev, train.CatAbbrev);

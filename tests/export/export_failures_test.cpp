@@ -178,7 +178,9 @@ TEST(SimulatorTimetableFailures, TellWhatTheyAreAbout) {
       EXPECT_EQ(f.Kind, c.kind);
       EXPECT_EQ(f.Field, c.field);
       EXPECT_EQ(f.Record, c.record);
-      if (c.kind == FailureKind::ListIndex) EXPECT_EQ(f.Index, c.index);
+      if (c.kind == FailureKind::ListIndex) {
+        EXPECT_EQ(f.Index, c.index);
+      }
       EXPECT_EQ(f.Train, c.train);
     }
   }
