@@ -29,8 +29,9 @@ struct RecordLines {
 };
 
 // Appends the records of the lines to the timetable, in file order. Stops at the first line that
-// cannot be read with a LumoError; the records of the lines before it stay appended and the
-// failing line adds nothing. Given recordLines, appends to it the line of each record appended.
+// cannot be read with a LumoError about that line (its Line, counted from the first of the lines,
+// and the field at fault); the records of the lines before it stay appended and the failing line
+// adds nothing. Given recordLines, appends to it the line of each record appended.
 void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timetable,
                       RecordLines* recordLines = nullptr);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "model/conversions.h"
 #include "model/error.h"
@@ -21,15 +22,30 @@ constexpr std::size_t LargeTextSlack = 1024;
   std::string().swap(text);
 }
 
-// The fields of one line, fetched by position in the forms of the file.
+// The field of a record kind at a position of its line, if any.
+std::optional<FieldId> FieldAt(RecordKind kind, std::size_t position) {
+  const std::size_t count = kind == RecordKind::Category    ? CategoryFields().size()
+                            : kind == RecordKind::Direction ? DirectionFields().size()
+                                                            : TrainFields().size();
+  if (position == 0 || position > count) return std::nullopt;
+  FieldId id;
+  id.record = kind;
+  id.field = static_cast<std::uint8_t>(position - 1);
+  return id;
+}
+
+// The fields of one line of a record kind, fetched by position in the forms of the file. A field
+// that is missing or cannot be read fails about itself.
 class LineFields {
  public:
-  explicit LineFields(std::span<const std::string_view> fields) : fields_(fields) {}
+  LineFields(std::span<const std::string_view> fields, RecordKind kind)
+      : fields_(fields), kind_(kind) {}
 
   std::string_view At(std::size_t position) const {
     if (position >= fields_.size()) {
-      throw LumoError(
-          {.Kind = FailureKind::ListIndex, .Index = static_cast<std::int64_t>(position)});
+      throw LumoError({.Kind = FailureKind::ListIndex,
+                       .Index = static_cast<std::int64_t>(position),
+                       .Field = FieldAt(kind_, position)});
     }
     return fields_[position];
   }
@@ -43,12 +59,29 @@ class LineFields {
     into.clear();
     into.append(field.data(), field.size());
   }
-  std::int32_t Integer(std::size_t position) const { return ParseInteger(At(position)); }
+  std::int32_t Integer(std::size_t position) const {
+    const std::string_view text = At(position);
+    try {
+      return ParseInteger(text);
+    } catch (LumoError& error) {
+      error.failure().Field = FieldAt(kind_, position);
+      throw;
+    }
+  }
   bool Flag(std::size_t position) const { return At(position) == "1"; }
-  float Time(std::size_t position) const { return static_cast<float>(ParseTime(At(position))); }
+  float Time(std::size_t position) const {
+    const std::string_view text = At(position);
+    try {
+      return static_cast<float>(ParseTime(text));
+    } catch (LumoError& error) {
+      error.failure().Field = FieldAt(kind_, position);
+      throw;
+    }
+  }
 
  private:
   std::span<const std::string_view> fields_;
+  RecordKind kind_;
 };
 
 enum class LineKind { Other, Category, Direction, Train };
@@ -168,51 +201,70 @@ void ReserveRecords(std::span<const std::string_view> lines, TimetableSlots& slo
   slots.trains.Reserve(trains);
 }
 
+// The kind of record a line of the kind holds.
+RecordKind RecordOf(LineKind kind) {
+  return kind == LineKind::Category    ? RecordKind::Category
+         : kind == LineKind::Direction ? RecordKind::Direction
+                                       : RecordKind::Train;
+}
+
+// Reads line at of the lines into its list, if it holds a record.
+void ReadLine(std::span<const std::string_view> lines, std::size_t at, TimetableSlots& slots,
+              RecordLines* recordLines, std::vector<std::string_view>& quoted,
+              std::vector<std::string_view>& plain) {
+  const std::string_view line = lines[at];
+  SplitText(line, ' ', quoted);
+  if (quoted.empty()) throw LumoError({.Kind = FailureKind::ListIndex, .Index = 0});
+  const LineKind kind = KindOf(quoted.front());
+  if (kind == LineKind::Other) return;
+
+  // The writer never puts a blank inside a field, but a field may hold ' or ", whose quoted
+  // stretch then swallows the fields after it. Such a line is read again with blanks alone.
+  std::span<const std::string_view> fields = quoted;
+  if (quoted.size() < FieldsNeeded(kind)) {
+    SplitPlain(line, ' ', plain);
+    fields = plain;
+  }
+
+  const LineFields f(fields, RecordOf(kind));
+  // Room for the records of all the lines left is made once a list is full, instead of
+  // counting every file's lines first: a reload over as many old records counts none.
+  const auto read = [&](auto& list, auto reader) {
+    if (list.Full()) ReserveRecords(lines.subspan(at), slots);
+    list.Read(f, reader);
+  };
+  std::vector<std::size_t>* lineList = nullptr;
+  switch (kind) {
+    case LineKind::Category:
+      read(slots.categories, ReadRecord<TCategory>);
+      if (recordLines) lineList = &recordLines->Categories;
+      break;
+    case LineKind::Direction:
+      read(slots.directions, ReadRecord<TDirection>);
+      if (recordLines) lineList = &recordLines->Directions;
+      break;
+    case LineKind::Train:
+      read(slots.trains, ReadTrain);
+      if (recordLines) lineList = &recordLines->Trains;
+      break;
+    case LineKind::Other:
+      break;
+  }
+  if (lineList) lineList->push_back(at + 1);
+}
+
 void ReadLines(std::span<const std::string_view> lines, TimetableSlots& slots,
                RecordLines* recordLines) {
   std::vector<std::string_view> quoted, plain;
   quoted.reserve(32);
   plain.reserve(32);
   for (std::size_t at = 0; at < lines.size(); ++at) {
-    const std::string_view line = lines[at];
-    SplitText(line, ' ', quoted);
-    if (quoted.empty()) throw LumoError({.Kind = FailureKind::ListIndex, .Index = 0});
-    const LineKind kind = KindOf(quoted.front());
-    if (kind == LineKind::Other) continue;
-
-    // The writer never puts a blank inside a field, but a field may hold ' or ", whose quoted
-    // stretch then swallows the fields after it. Such a line is read again with blanks alone.
-    std::span<const std::string_view> fields = quoted;
-    if (quoted.size() < FieldsNeeded(kind)) {
-      SplitPlain(line, ' ', plain);
-      fields = plain;
+    try {
+      ReadLine(lines, at, slots, recordLines, quoted, plain);
+    } catch (LumoError& error) {
+      error.failure().Line = at + 1;
+      throw;
     }
-
-    const LineFields f(fields);
-    // Room for the records of all the lines left is made once a list is full, instead of
-    // counting every file's lines first: a reload over as many old records counts none.
-    const auto read = [&](auto& list, auto reader) {
-      if (list.Full()) ReserveRecords(lines.subspan(at), slots);
-      list.Read(f, reader);
-    };
-    std::vector<std::size_t>* lineList = nullptr;
-    switch (kind) {
-      case LineKind::Category:
-        read(slots.categories, ReadRecord<TCategory>);
-        if (recordLines) lineList = &recordLines->Categories;
-        break;
-      case LineKind::Direction:
-        read(slots.directions, ReadRecord<TDirection>);
-        if (recordLines) lineList = &recordLines->Directions;
-        break;
-      case LineKind::Train:
-        read(slots.trains, ReadTrain);
-        if (recordLines) lineList = &recordLines->Trains;
-        break;
-      case LineKind::Other:
-        break;
-    }
-    if (lineList) lineList->push_back(at + 1);
   }
 }
 

@@ -36,6 +36,39 @@ std::string Cut(const std::string& line, int n) {
   return line.substr(0, end);
 }
 
+// A line that cannot be read fails about itself: its line and the field at fault.
+TEST(WorkingFileReader, FailsAboutTheLineAndTheField) {
+  struct Case {
+    std::string bytes;
+    FailureKind kind;
+    std::size_t line;
+    std::optional<FieldId> field;
+  };
+  const Case cases[] = {
+      {Cat + "\r\n" + Cut(Train, 5) + "\r\n", FailureKind::ListIndex, 2, TrainField::Number},
+      {Cat + "\r\n\r\n", FailureKind::ListIndex, 2, std::nullopt},
+      {Dir + "\r\n" + "cat Os none 100 10 60 four 255\r\n", FailureKind::InvalidInteger, 2,
+       CategoryField::Kind},
+      {"dir A 1 6,4 3,2 1 x S1\r\n", FailureKind::InvalidInteger, 1, DirectionField::Distance},
+      {"# x\r\n" + Cat +
+           "\r\ntrain A B 1-7 6:3x 06:32:00 Os zw 123 Rel _ 0 0 none 0 0 0 none none "
+           "456 none none\r\n",
+       FailureKind::InvalidTime, 3, TrainField::Arrival},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    Timetable timetable;
+    try {
+      ParseWorkingFile(CutLines(c.bytes), timetable);
+      ADD_FAILURE() << "read without a failure";
+    } catch (const LumoError& error) {
+      EXPECT_EQ(error.failure().Kind, c.kind);
+      EXPECT_EQ(error.failure().Line, c.line);
+      EXPECT_EQ(error.failure().Field, c.field);
+    }
+  }
+}
+
 TEST(WorkingFileReader, ReadsTheExampleBackToItsRecords) {
   Timetable loaded;
   EXPECT_EQ(Load(JoinLines(test::ExampleLines()), loaded), std::nullopt);
