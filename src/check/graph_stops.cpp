@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graph/redraw_graph.h"
+#include "model/field_table.h"
 
 namespace lumo::check {
 
@@ -24,14 +25,15 @@ void FindGraphStops(CheckContext& context) {
                     " pikseli szeroko\x9C"
                     "ci (najwy\xBF"
                     "ej " +
-                    std::to_string(MaxGraphWidth) +
-                    ") i nie zostanie narysowany; sprawd\x9F Distance kierunk\xF3w");
+                    std::to_string(MaxGraphWidth) + ") i nie zostanie narysowany; sprawd\x9F " +
+                    FieldCaption(DirectionField::Distance) + " kierunk\xF3w");
   }
   const std::string blank = width == 0 ? ", a wykres zostanie pusty" : "";
   for (std::size_t d = 0; d < directions.size(); ++d) {
     if (directions[d].Distance > 0) continue;
     context.Add(RecordKind::Direction, d, FindingKind::Graph,
-                "Kierunek " + Quoted(directions[d].Abbrev) + ": Distance " +
+                "Kierunek " + Quoted(directions[d].Abbrev) + ": " +
+                    FieldCaption(DirectionField::Distance) + " " +
                     std::to_string(directions[d].Distance) + " nie daje pasa na wykresie" + blank);
   }
 }

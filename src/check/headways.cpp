@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/conversions.h"
+#include "model/field_table.h"
 
 namespace lumo::check {
 
@@ -127,9 +128,11 @@ void FindHeadways(CheckContext& context, const RunTimeFindings& runTimes) {
   const auto report = [&](const CloseTrains& close, bool departing) {
     const TTrain& later = trains[close.later];
     const TTrain& earlier = trains[close.earlier];
-    std::string message =
-        departing ? "odjazd do To " + Quoted(later.To) + " o " + FormatClock(later.Departure)
-                  : "przyjazd z From " + Quoted(later.From) + " o " + FormatClock(later.Arrival);
+    std::string message = departing
+                              ? "odjazd w kierunku " + FieldCaption(TrainField::To) + " " +
+                                    Quoted(later.To) + " o " + FormatClock(later.Departure)
+                              : "przyjazd z kierunku " + FieldCaption(TrainField::From) + " " +
+                                    Quoted(later.From) + " o " + FormatClock(later.Arrival);
     message += ", " + std::to_string(close.gap) + " min po poci\xB9gu " + earlier.Number + " (" +
                FormatClock(departing ? earlier.Departure : earlier.Arrival) + ")";
     message += departing ? ", kt\xF3ry zajmuje najbli\xBFszy odst\xEAp " +

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "model/field_table.h"
 #include "model/fields.h"
 
 namespace lumo::check {
@@ -19,7 +20,7 @@ constexpr std::string_view NamesNoCategory =
 
 template <typename Record>
 void FindShared(CheckContext& context, const std::vector<Record>& records, RecordKind kind,
-                std::string_view lead, std::string_view tail) {
+                std::string_view lead, const std::string& tail) {
   std::unordered_set<std::string_view> seen;
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (seen.insert(records[i].Abbrev).second) continue;
@@ -30,9 +31,9 @@ void FindShared(CheckContext& context, const std::vector<Record>& records, Recor
   }
 }
 
-int Missing(CheckContext& context, std::size_t train, std::string_view field,
-            std::string_view value, std::string_view tail) {
-  std::string message(field);
+int Missing(CheckContext& context, std::size_t train, TrainField field, std::string_view value,
+            std::string_view tail) {
+  std::string message = FieldCaption(field);
   message += ' ';
   message += Quoted(value);
   message += tail;
@@ -43,11 +44,11 @@ int Missing(CheckContext& context, std::size_t train, std::string_view field,
 
 void FindSharedAbbrevs(CheckContext& context) {
   FindShared(context, context.timetable.Categories, RecordKind::Category, "Kategoria ",
-             ": wcze\x9Cniejsza kategoria ma ten sam Abbrev; poci\xB9gi bior\xB9 t\xEA "
-             "p\xF3\x9Fniejsz\xB9");
+             ": wcze\x9Cniejsza kategoria ma ten sam " + FieldCaption(CategoryField::Abbrev) +
+                 "; poci\xB9gi bior\xB9 t\xEA p\xF3\x9Fniejsz\xB9");
   FindShared(context, context.timetable.Directions, RecordKind::Direction, "Kierunek ",
-             ": wcze\x9Cniejszy kierunek ma ten sam Abbrev; poci\xB9gi bior\xB9 ten "
-             "p\xF3\x9Fniejszy");
+             ": wcze\x9Cniejszy kierunek ma ten sam " + FieldCaption(DirectionField::Abbrev) +
+                 "; poci\xB9gi bior\xB9 ten p\xF3\x9Fniejszy");
 }
 
 void FindSharedNumbers(CheckContext& context) {
@@ -73,13 +74,16 @@ std::vector<TrainReferences> FindMissingReferences(CheckContext& context) {
     const TrainLinks& links = context.lookups.Links(i);
     TrainReferences& found = references[i];
     // A leg to or from a siding is drawn in the band of the direction it names too.
-    if (links.From < 0) found.From = Missing(context, i, "From", train.From, NamesNoDirection);
-    if (links.To < 0) found.To = Missing(context, i, "To", train.To, NamesNoDirection);
+    if (links.From < 0) {
+      found.From = Missing(context, i, TrainField::From, train.From, NamesNoDirection);
+    }
+    if (links.To < 0) found.To = Missing(context, i, TrainField::To, train.To, NamesNoDirection);
     if (links.Category < 0) {
-      found.Category = Missing(context, i, "CatAbbrev", train.CatAbbrev, NamesNoCategory);
+      found.Category = Missing(context, i, TrainField::CatAbbrev, train.CatAbbrev, NamesNoCategory);
     }
     if (train.EndsRun && links.DepCategory < 0) {
-      found.DepCategory = Missing(context, i, "DepCatAbbrev", train.DepCatAbbrev, NamesNoCategory);
+      found.DepCategory =
+          Missing(context, i, TrainField::DepCatAbbrev, train.DepCatAbbrev, NamesNoCategory);
     }
   }
   return references;

@@ -2,6 +2,7 @@
 
 #include "graph/train_legs.h"
 #include "model/error.h"
+#include "model/field_table.h"
 
 namespace lumo::check {
 
@@ -66,14 +67,15 @@ void RunTimeFindings::Look(int direction, RunTimeProblem problem, int category, 
   }
 }
 
-// "Kierunek 'A': TotalRunTimes '6,4'<what> (kategoria 'TLK', pociąg 3101)"
+// "Kierunek 'A': całkow. (TotalRunTimes) '6,4'<what> (kategoria 'TLK', pociąg 3101)"
 void RunTimeFindings::Add(int direction, RunTimeProblem problem, int category, std::size_t train,
                           std::string_view what) {
   if (FindingOf(direction, problem, category) >= 0) return;
   const TDirection& record = context_.timetable.Directions[static_cast<std::size_t>(direction)];
   const bool block = problem == RunTimeProblem::Block;
   std::string message = "Kierunek " + Quoted(record.Abbrev) + ": ";
-  message += block ? "BlockRunTimes " : "TotalRunTimes ";
+  message += FieldCaption(block ? DirectionField::BlockRunTimes : DirectionField::TotalRunTimes);
+  message += ' ';
   message += Quoted(block ? record.BlockRunTimes : record.TotalRunTimes);
   message += what;
   message += " (kategoria " +

@@ -8,6 +8,7 @@
 
 #include "check/track_stays.h"
 #include "model/conversions.h"
+#include "model/field_table.h"
 
 namespace lumo::check {
 
@@ -111,7 +112,7 @@ void FindTrackClashes(CheckContext& context) {
   for (const Clash& clash : clashes) {
     const TTrain& later = trains[clash.later];
     const TTrain& earlier = trains[clash.earlier];
-    std::string message = clash.laterStay->Field == TrainField::DepTrack ? "DepTrack " : "Track ";
+    std::string message = FieldCaption(clash.laterStay->Field) + " ";
     message += Quoted(clash.laterStay->Track) + " " + WhenStanding(later, clash.laterStay->How);
     message += " zaj\xEAty te\xBF przez poci\xB9g " + earlier.Number + " (" +
                WhenStanding(earlier, clash.earlierStay->How) + ")";

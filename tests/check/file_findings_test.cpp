@@ -37,7 +37,7 @@ TEST(WorkingFileCheck, ReportsWhatTheLoadReadsOnlyInPartAndGoesOn) {
       {"a line the load stops at, then the problems after it",
        Station + "\r\n" + Clean + Missing,
        {"3: wczytanie pliku zatrzyma się na tym wierszu: List index out of bounds (0)",
-        "5: Pociąg 102: To 'Q' nie wskazuje żadnego kierunku (zatrzymuje eksport)"}},
+        "5: Pociąg 102: do* (To) 'Q' nie wskazuje żadnego kierunku (zatrzymuje eksport)"}},
       {"a bad time",
        Station +
            "train A A 1-7 8:7x 08:05 Os K 101 r 1 0 0 none 0 0 0 none none none none none\r\n",
@@ -53,7 +53,8 @@ TEST(WorkingFileCheck, ReportsWhatTheLoadReadsOnlyInPartAndGoesOn) {
        "\xEF\xBB\xBF" + Station + Clean,
        {"1: plik zaczyna się znacznikiem kolejności bajtów UTF-8: wczytanie nie rozpozna rekordu "
         "w tym wierszu",
-        "3: Pociąg 101: CatAbbrev 'Os' nie wskazuje żadnej kategorii (zatrzymuje eksport)"}},
+        "3: Pociąg 101: skrót kat. (CatAbbrev) 'Os' nie wskazuje żadnej kategorii (zatrzymuje "
+        "eksport)"}},
       {"UTF-16 with its mark",
        std::string("\xFF\xFE"
                    "c\0a\0t\0",

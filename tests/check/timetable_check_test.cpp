@@ -46,59 +46,67 @@ const Case Cases[] = {
     // References.
     {"From names nothing",
      {Train("Q", "B", "08:00", "08:05", "Os", "101", "1")},
-     {"6: Pociąg 101: From 'Q' nie wskazuje żadnego kierunku (zatrzymuje eksport)"}},
+     {"6: Pociąg 101: skąd (From) 'Q' nie wskazuje żadnego kierunku (zatrzymuje eksport)"}},
     {"From of a train from a siding, in whose band the graph draws it, though the export does not "
      "read it",
      {Train("Q", "B", "08:00", "08:05", "Os", "101", "1", FromSiding)},
-     {"6: Pociąg 101: From 'Q' nie wskazuje żadnego kierunku"}},
+     {"6: Pociąg 101: skąd (From) 'Q' nie wskazuje żadnego kierunku"}},
     {"To names nothing",
      {Train("A", "Q", "08:00", "08:05", "Os", "101", "1")},
-     {"6: Pociąg 101: To 'Q' nie wskazuje żadnego kierunku (zatrzymuje eksport)"}},
+     {"6: Pociąg 101: do* (To) 'Q' nie wskazuje żadnego kierunku (zatrzymuje eksport)"}},
     {"To of a freight train to a siding: drawn in its band, not read by the export",
      {Train("A", "Q", "08:00", "08:05", "Tw", "101", "1", ToSiding)},
-     {"6: Pociąg 101: To 'Q' nie wskazuje żadnego kierunku"}},
+     {"6: Pociąg 101: do* (To) 'Q' nie wskazuje żadnego kierunku"}},
     {"To of a timed passenger train to a siding, whose exit signal the export reads",
      {Train("A", "Q", "08:00", "08:05", "Os", "101", "1", ToSiding)},
-     {"6: Pociąg 101: To 'Q' nie wskazuje żadnego kierunku (zatrzymuje eksport)"}},
+     {"6: Pociąg 101: do* (To) 'Q' nie wskazuje żadnego kierunku (zatrzymuje eksport)"}},
     {"CatAbbrev names nothing",
      {Train("A", "B", "08:00", "08:05", "Xx", "101", "1")},
-     {"6: Pociąg 101: CatAbbrev 'Xx' nie wskazuje żadnej kategorii (zatrzymuje eksport)"}},
+     {"6: Pociąg 101: skrót kat. (CatAbbrev) 'Xx' nie wskazuje żadnej kategorii (zatrzymuje "
+      "eksport)"}},
     {"every reference of a train, not only the first",
      {Train("Q", "R", "08:00", "08:05", "Xx", "101", "1")},
-     {"6: Pociąg 101: From 'Q' nie wskazuje żadnego kierunku",
-      "6: Pociąg 101: To 'R' nie wskazuje żadnego kierunku",
-      "6: Pociąg 101: CatAbbrev 'Xx' nie wskazuje żadnej kategorii (zatrzymuje eksport)"}},
+     {"6: Pociąg 101: skąd (From) 'Q' nie wskazuje żadnego kierunku",
+      "6: Pociąg 101: do* (To) 'R' nie wskazuje żadnego kierunku",
+      "6: Pociąg 101: skrót kat. (CatAbbrev) 'Xx' nie wskazuje żadnej kategorii (zatrzymuje "
+      "eksport)"}},
     {"DepCatAbbrev of a train that ends its run",
      {Train("A", "B", "08:00", "08:05", "Os", "101", "1", "1 0 0 Yy K 102 r 1")},
-     {"6: Pociąg 101: DepCatAbbrev 'Yy' nie wskazuje żadnej kategorii (zatrzymuje eksport)"}},
+     {"6: Pociąg 101: skrót kat*. (DepCatAbbrev) 'Yy' nie wskazuje żadnej kategorii (zatrzymuje "
+      "eksport)"}},
     {"near miss: DepCatAbbrev of a train that runs on",
      {Train("A", "B", "08:00", "08:05", "Os", "101", "1", "0 0 0 Yy none none none none")},
      {}},
     {"a second category of one abbreviation",
      {"cat Os 2 100 10 30 4 255"},
-     {"6: Kategoria 'Os': wcześniejsza kategoria ma ten sam Abbrev; pociągi biorą tę późniejszą"}},
+     {"6: Kategoria 'Os': wcześniejsza kategoria ma ten sam skrót (Abbrev); pociągi biorą tę "
+      "późniejszą"}},
     {"a second direction of one abbreviation",
      {"dir B 3 5,5 none 0 10 S3"},
-     {"6: Kierunek 'B': wcześniejszy kierunek ma ten sam Abbrev; pociągi biorą ten późniejszy"}},
+     {"6: Kierunek 'B': wcześniejszy kierunek ma ten sam skrót (Abbrev); pociągi biorą ten "
+      "późniejszy"}},
 
     // Run-time lists.
     {"TotalRunTimes without the category's item",
      {"dir C 1 5 none 1 10 S3", Train("C", "B", "08:00", "08:05", "Tw", "101", "1")},
-     {"6: Kierunek 'C': TotalRunTimes '5' nie ma pozycji 1 (kategoria 'Tw', pociąg 101) "
+     {"6: Kierunek 'C': całkow. (TotalRunTimes) '5' nie ma pozycji 1 (kategoria 'Tw', pociąg 101) "
       "(zatrzymuje eksport)"}},
     {"near miss: a category whose item is there",
      {"dir C 1 5 none 1 10 S3", Train("C", "B", "08:00", "08:05", "Os", "101", "1")},
      {}},
     {"BlockRunTimes without the category's item, which only the graph reads",
      {"dir C 1 5,6 4 1 10 S3", Train("C", "B", "08:00", "08:05", "Tw", "101", "1")},
-     {"6: Kierunek 'C': BlockRunTimes '4' nie ma pozycji 1 (kategoria 'Tw', pociąg 101)"}},
+     {"6: Kierunek 'C': najbliższ. odstępu (BlockRunTimes) '4' nie ma pozycji 1 (kategoria 'Tw', "
+      "pociąg 101)"}},
     {"an item that is no integer",
      {"dir C 1 5,x none 1 10 S3", Train("C", "B", "08:00", "08:05", "Tw", "101", "1")},
-     {"6: Kierunek 'C': TotalRunTimes '5,x' na pozycji 1 ma 'x', a to nie liczba całkowita "
+     {"6: Kierunek 'C': całkow. (TotalRunTimes) '5,x' na pozycji 1 ma 'x', a to nie liczba "
+      "całkowita "
       "(kategoria 'Tw', pociąg 101) (zatrzymuje eksport)"}},
     {"a total of 0 on a leg the graph divides by",
      {"dir C 1 5,0 none 1 10 S3", Train("C", "B", "08:00", "08:05", "Tw", "101", "1")},
-     {"6: Kierunek 'C': TotalRunTimes '5,0' na pozycji 1 ma 0 minut, a wykres przez nie dzieli "
+     {"6: Kierunek 'C': całkow. (TotalRunTimes) '5,0' na pozycji 1 ma 0 minut, a wykres przez nie "
+      "dzieli "
       "(kategoria 'Tw', pociąg 101)"}},
     {"near miss: a total of 0 on a siding leg",
      {"dir C 1 5,0 none 1 10 S3", Train("C", "B", "08:00", "08:05", "Tw", "101", "1", FromSiding)},
@@ -108,7 +116,7 @@ const Case Cases[] = {
     {"two stays on one track that overlap",
      {Train("A", "B", "08:00", "08:10", "Os", "101", "1"),
       Train("B", "A", "08:05", "08:15", "Os", "102", "1")},
-     {"7: Pociąg 102: Track '1' 08:05-08:15 zajęty też przez pociąg 101 (08:00-08:10)"}},
+     {"7: Pociąg 102: tor* (Track) '1' 08:05-08:15 zajęty też przez pociąg 101 (08:00-08:10)"}},
     {"near miss: stays that touch",
      {Train("A", "B", "08:00", "08:10", "Os", "101", "1"),
       Train("B", "A", "08:10", "08:20", "Os", "102", "1")},
@@ -120,7 +128,7 @@ const Case Cases[] = {
     {"a stay over midnight and one after it",
      {Train("A", "B", "23:50", "00:10", "Os", "101", "1"),
       Train("B", "A", "00:05", "00:08", "Os", "102", "1")},
-     {"7: Pociąg 102: Track '1' 00:05-00:08 zajęty też przez pociąg 101 (23:50-00:10)"}},
+     {"7: Pociąg 102: tor* (Track) '1' 00:05-00:08 zajęty też przez pociąg 101 (23:50-00:10)"}},
     {"near miss: a stay over midnight and one at noon",
      {Train("A", "B", "23:50", "00:10", "Os", "101", "1"),
       Train("B", "A", "12:00", "12:30", "Os", "102", "1")},
@@ -128,7 +136,7 @@ const Case Cases[] = {
     {"a train that ends its run stands on DepTrack when it leaves",
      {Train("A", "B", "08:00", "09:00", "Os", "101", "1", "1 0 0 Os K 102 r 3"),
       Train("B", "A", "08:50", "09:10", "Os", "103", "3")},
-     {"7: Pociąg 103: Track '3' 08:50-09:10 zajęty też przez pociąg 101 (odjazd 09:00)"}},
+     {"7: Pociąg 103: tor* (Track) '3' 08:50-09:10 zajęty też przez pociąg 101 (odjazd 09:00)"}},
     {"near miss: and not on Track after it arrived",
      {Train("A", "B", "08:00", "09:00", "Os", "101", "1", "1 0 0 Os K 102 r 3"),
       Train("B", "A", "08:30", "08:40", "Os", "103", "1")},
@@ -138,7 +146,8 @@ const Case Cases[] = {
     {"departures closer than the earlier train's block time",
      {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
       Train("A", "B", "07:56", "08:05", "Os", "102", "2")},
-     {"7: Pociąg 102: odjazd do To 'B' o 08:05, 5 min po pociągu 101 (08:00), który zajmuje "
+     {"7: Pociąg 102: odjazd w kierunku do* (To) 'B' o 08:05, 5 min po pociągu 101 (08:00), który "
+      "zajmuje "
       "najbliższy odstęp 8 min"}},
     {"near miss: departures exactly the block time apart",
      {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
@@ -147,7 +156,8 @@ const Case Cases[] = {
     {"arrivals closer than the later train's block time",
      {Train("A", "B", "08:00", "08:02", "Os", "101", "1"),
       Train("A", "B", "08:03", "08:30", "Os", "102", "2")},
-     {"7: Pociąg 102: przyjazd z From 'A' o 08:03, 3 min po pociągu 101 (08:00), a sam wjeżdża "
+     {"7: Pociąg 102: przyjazd z kierunku skąd (From) 'A' o 08:03, 3 min po pociągu 101 (08:00), a "
+      "sam wjeżdża "
       "na najbliższy odstęp 4 min przed przyjazdem"}},
     {"near miss: arrivals exactly the block time apart",
      {Train("A", "B", "08:00", "08:02", "Os", "101", "1"),
@@ -156,18 +166,21 @@ const Case Cases[] = {
     {"departures either side of midnight",
      {Train("A", "B", "23:50", "23:58", "Os", "101", "1"),
       Train("A", "B", "23:55", "00:03", "Os", "102", "2")},
-     {"7: Pociąg 102: odjazd do To 'B' o 00:03, 5 min po pociągu 101 (23:58), który zajmuje "
+     {"7: Pociąg 102: odjazd w kierunku do* (To) 'B' o 00:03, 5 min po pociągu 101 (23:58), który "
+      "zajmuje "
       "najbliższy odstęp 8 min"}},
     {"departures to one line with a departure to another line between them",
      {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
       Train("B", "A", "07:52", "08:02", "Os", "102", "2"),
       Train("A", "B", "07:55", "08:04", "Os", "103", "3")},
-     {"8: Pociąg 103: odjazd do To 'B' o 08:04, 4 min po pociągu 101 (08:00), który zajmuje "
+     {"8: Pociąg 103: odjazd w kierunku do* (To) 'B' o 08:04, 4 min po pociągu 101 (08:00), który "
+      "zajmuje "
       "najbliższy odstęp 8 min"}},
     {"departures in one minute: the finding is the later train's in the list",
      {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
       Train("A", "B", "07:40", "08:00", "Os", "102", "2")},
-     {"7: Pociąg 102: odjazd do To 'B' o 08:00, 0 min po pociągu 101 (08:00), który zajmuje "
+     {"7: Pociąg 102: odjazd w kierunku do* (To) 'B' o 08:00, 0 min po pociągu 101 (08:00), który "
+      "zajmuje "
       "najbliższy odstęp 8 min"}},
     {"near miss: a departure to a siding does not run over the line",
      {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
@@ -206,10 +219,11 @@ TEST(TimetableCheck, PointsAtTheLinesOfAFileInAnyOrder) {
       "dir A 1 10 none 1 10 S1",
       "dir B 2 8,x none 0 10 S2",
   };
-  EXPECT_EQ(CheckReport(lines),
-            (std::vector<std::string>{
-                "3: Pociąg 102: Track '1' 08:05-08:15 zajęty też przez pociąg 101 (08:00-08:10)",
-            }));
+  EXPECT_EQ(
+      CheckReport(lines),
+      (std::vector<std::string>{
+          "3: Pociąg 102: tor* (Track) '1' 08:05-08:15 zajęty też przez pociąg 101 (08:00-08:10)",
+      }));
 }
 
 // Two hundred tracks, each with two trains whose stays overlap, all at the same times: only the
@@ -225,7 +239,7 @@ TEST(TimetableCheck, TellsTracksApartAmongMany) {
         Train("A", "B", "08:00", "08:10", "Os", first, std::to_string(track), FromSiding));
     lines.push_back(
         Train("A", "B", "08:05", "08:15", "Os", second, std::to_string(track), FromSiding));
-    expected.push_back("Pociąg " + second + ": Track '" + std::to_string(track) +
+    expected.push_back("Pociąg " + second + ": tor* (Track) '" + std::to_string(track) +
                        "' 08:05-08:15 zajęty też przez pociąg " + first + " (08:00-08:10)");
   }
   std::vector<std::string> clashes;

@@ -285,12 +285,14 @@ TEST_F(LumoCli, CheckPrintsEachProblemWithItsLineOrSaysThereIsNone) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
   const std::string p = planted.toStdString();
-  EXPECT_EQ(run.out.toStdString(),
-            p + ":4: Pociąg 2: To 'ś' nie wskazuje żadnego kierunku (zatrzymuje eksport)\n" + p +
-                ":4: Pociąg 2: Track '1' 07:02-07:08 zajęty też przez pociąg 1 (07:00-07:05)\n" +
-                p +
-                ":4: Pociąg 2: przyjazd z From 'A' o 07:02, 2 min po pociągu 1 (07:00), a sam "
-                "wjeżdża na najbliższy odstęp 5 min przed przyjazdem\n");
+  EXPECT_EQ(
+      run.out.toStdString(),
+      p + ":4: Pociąg 2: do* (To) 'ś' nie wskazuje żadnego kierunku (zatrzymuje eksport)\n" + p +
+          ":4: Pociąg 2: tor* (Track) '1' 07:02-07:08 zajęty też przez pociąg 1 (07:00-07:05)\n" +
+          p +
+          ":4: Pociąg 2: przyjazd z kierunku skąd (From) 'A' o 07:02, 2 min po pociągu 1 (07:00), "
+          "a sam "
+          "wjeżdża na najbliższy odstęp 5 min przed przyjazdem\n");
 
   const CliRun full = RunCli({"check", planted}, {.standardOutput = "/dev/full"});
   EXPECT_EQ(full.exitCode, 1);
