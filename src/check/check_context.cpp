@@ -26,9 +26,9 @@ int CheckContext::AddForTrain(std::size_t train, FindingKind kind, std::string_v
 
 std::string CheckContext::PlaceOfTrain(std::size_t train) const {
   if (lines != nullptr && train < lines->Trains.size()) {
-    return "wiersz " + std::to_string(lines->Trains[train]);
+    return "w wierszu " + std::to_string(lines->Trains[train]);
   }
-  return "pozycja " + std::to_string(train + 1);
+  return "na pozycji " + std::to_string(train + 1) + " listy";
 }
 
 void AddPairsLeftOut(CheckContext& context, std::size_t lastTrain, FindingKind kind) {

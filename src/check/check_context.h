@@ -24,7 +24,7 @@ struct CheckContext {
   int AddForTrain(std::size_t train, FindingKind kind, std::string_view message);
   Finding& At(int finding) { return findings[static_cast<std::size_t>(finding)]; }
 
-  // Where another train stands: "wiersz 12" of the file, or "pozycja 3" of the list.
+  // Where another train stands: "w wierszu 12" of the file, or "na pozycji 3 listy".
   std::string PlaceOfTrain(std::size_t train) const;
 
   const Timetable& timetable;

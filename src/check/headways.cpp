@@ -141,7 +141,9 @@ void FindHeadways(CheckContext& context, const RunTimeFindings& runTimes) {
                            "d\xBF"
                            "a na najbli\xBFszy odst\xEAp " +
                                std::to_string(close.block) + " min przed przyjazdem";
-    context.AddForTrain(close.later, FindingKind::Headway, message);
+    Finding& finding = context.At(context.AddForTrain(close.later, FindingKind::Headway, message));
+    finding.Other = close.earlier;
+    finding.Minute = ClockMinute(departing ? later.Departure : later.Arrival);
   };
   for (const bool departing : {true, false}) {
     bool leftOut = false;

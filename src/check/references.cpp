@@ -61,7 +61,7 @@ void FindSharedNumbers(CheckContext& context) {
     if (isFirst) continue;
     const int added =
         context.AddForTrain(i, FindingKind::SharedNumber,
-                            "ten sam numer ma poci\xB9g z " + context.PlaceOfTrain(at->second));
+                            "ten sam numer ma poci\xB9g " + context.PlaceOfTrain(at->second));
     context.At(added).Other = at->second;
   }
 }

@@ -48,8 +48,8 @@ struct Finding {
 
 // Every problem of the timetable at once, ordered by record (categories, directions, trains,
 // each in list order). The simulator export succeeds exactly when no finding StopsExport. Given
-// the file lines of the records, a finding that names another record names its line ("wiersz
-// 12"); otherwise its place in its list ("pozycja 3").
+// the file lines of the records, a finding that names another record names its line ("w wierszu
+// 12"); otherwise its place in its list ("na pozycji 3 listy").
 std::vector<Finding> CheckTimetable(const Timetable& timetable, const RecordLines* lines = nullptr);
 
 // The file line a finding's record was read from.

@@ -116,7 +116,11 @@ void FindTrackClashes(CheckContext& context) {
     message += Quoted(clash.laterStay->Track) + " " + WhenStanding(later, clash.laterStay->How);
     message += " zaj\xEAty te\xBF przez poci\xB9g " + earlier.Number + " (" +
                WhenStanding(earlier, clash.earlierStay->How) + ")";
-    context.AddForTrain(clash.later, FindingKind::TrackClash, message);
+    Finding& finding =
+        context.At(context.AddForTrain(clash.later, FindingKind::TrackClash, message));
+    finding.Other = clash.earlier;
+    // The clash begins when the later of the two stays does.
+    finding.Minute = std::max(clash.laterStay->Start, clash.earlierStay->Start);
   }
   if (leftOut) AddPairsLeftOut(context, clashes.back().later, FindingKind::TrackClash);
 }

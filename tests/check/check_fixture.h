@@ -29,7 +29,7 @@ inline LoadedFile LoadLines(const std::vector<std::string>& fileLines) {
 // "LINE: message" for each finding, in line order, in UTF-8.
 inline std::vector<std::string> CheckReport(const std::vector<std::string>& fileLines) {
   const LoadedFile loaded = LoadLines(fileLines);
-  std::vector<Finding> findings = CheckTimetable(loaded.timetable);
+  std::vector<Finding> findings = CheckTimetable(loaded.timetable, &loaded.lines);
   SortByLine(findings, loaded.lines);
   std::vector<std::string> report;
   for (const Finding& finding : findings) {

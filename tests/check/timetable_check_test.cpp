@@ -85,6 +85,28 @@ const Case Cases[] = {
      {"dir B 3 5,5 none 0 10 S3"},
      {"6: Kierunek 'B': wcześniejszy kierunek ma ten sam skrót (Abbrev); pociągi biorą ten "
       "późniejszy"}},
+    {"a train number used twice",
+     {Train("A", "B", "08:00", "08:05", "Os", "101", "1"),
+      Train("B", "A", "10:00", "10:05", "Os", "101", "2")},
+     {"7: Pociąg 101: ten sam numer ma pociąg w wierszu 6"}},
+    {"near miss: trains without a number",
+     {Train("A", "B", "08:00", "08:05", "Os", "none", "1"),
+      Train("B", "A", "10:00", "10:05", "Os", "none", "2")},
+     {}},
+
+    // What keeps the graph from being drawn.
+    {"a direction whose length gives it no band",
+     {"dir C 1 5,5 none 1 0 S3"},
+     {"6: Kierunek 'C': odl. (Distance) 0 nie daje pasa na wykresie"}},
+    {"near miss: the shortest band", {"dir C 1 5,5 none 1 1 S3"}, {}},
+    {"a direction whose negative length leaves no picture at all",
+     {"dir C 1 5,5 none 1 -23 S3"},
+     {"6: Kierunek 'C': odl. (Distance) -23 nie daje pasa na wykresie, a wykres zostanie pusty"}},
+    {"a graph too wide to draw",
+     {"dir C 1 5,5 none 1 976 S3"},
+     {"6: Kierunek 'C': wykres miałby 20020 pikseli szerokości (najwyżej 20000) i nie zostanie "
+      "narysowany; sprawdź odl. (Distance) kierunków"}},
+    {"near miss: the widest graph drawn", {"dir C 1 5,5 none 1 975 S3"}, {}},
 
     // Run-time lists.
     {"TotalRunTimes without the category's item",
@@ -108,6 +130,15 @@ const Case Cases[] = {
      {"6: Kierunek 'C': całkow. (TotalRunTimes) '5,0' na pozycji 1 ma 0 minut, a wykres przez nie "
       "dzieli "
       "(kategoria 'Tw', pociąg 101)"}},
+    {"a train that ends its run leaves in its departing category, as the graph draws it",
+     {"dir C 1 5 none 0 10 S3",
+      Train("A", "C", "08:00", "08:05", "Os", "101", "1", "1 0 0 Tw K 102 r 1")},
+     {"6: Kierunek 'C': całkow. (TotalRunTimes) '5' nie ma pozycji 1 (kategoria 'Tw', pociąg "
+      "101)"}},
+    {"near miss: the export does not read a siding leg in the train's own category",
+     {"dir C 1 5 none 0 10 S3",
+      Train("A", "C", "08:00", "08:05", "Tw", "101", "1", "1 0 1 Os K 102 r 1")},
+     {}},
     {"near miss: a total of 0 on a siding leg",
      {"dir C 1 5,0 none 1 10 S3", Train("C", "B", "08:00", "08:05", "Tw", "101", "1", FromSiding)},
      {}},
@@ -140,6 +171,35 @@ const Case Cases[] = {
     {"near miss: and not on Track after it arrived",
      {Train("A", "B", "08:00", "09:00", "Os", "101", "1", "1 0 0 Os K 102 r 3"),
       Train("B", "A", "08:30", "08:40", "Os", "103", "1")},
+     {}},
+    {"a train that ends its run on the track it leaves from stands there all the time",
+     {Train("A", "B", "08:00", "09:00", "Os", "101", "1", "1 0 0 Os K 102 r 1"),
+      Train("B", "A", "08:30", "08:40", "Os", "103", "1")},
+     {"7: Pociąg 103: tor* (Track) '1' 08:30-08:40 zajęty też przez pociąg 101 (08:00-09:00)"}},
+    {"near miss: it leaves from DepTrack in the minute another arrives there",
+     {Train("A", "B", "08:00", "09:00", "Os", "101", "1", "1 0 0 Os K 102 r 3"),
+      Train("B", "A", "09:00", "09:10", "Os", "103", "3")},
+     {}},
+    {"it leaves from DepTrack in the minute another leaves it",
+     {Train("A", "B", "08:00", "09:00", "Os", "101", "1", "1 0 0 Os K 102 r 3"),
+      Train("B", "A", "08:50", "09:00", "Os", "103", "3")},
+     {"7: Pociąg 103: tor* (Track) '3' 08:50-09:00 zajęty też przez pociąg 101 (odjazd 09:00)"}},
+    {"two trains that end their run leave one track in one minute",
+     {Train("A", "B", "08:00", "09:00", "Os", "101", "1", "1 0 0 Os K 102 r 3"),
+      Train("B", "A", "08:30", "09:00", "Os", "103", "2", "1 0 0 Os K 104 r 3")},
+     {"7: Pociąg 103: tor* (DepTrack) '3' odjazd 09:00 zajęty też przez pociąg 101 (odjazd "
+      "09:00)"}},
+    {"a pass and a stay that starts in its minute",
+     {Train("A", "B", "08:00", "08:00", "Os", "101", "1"),
+      Train("B", "A", "08:00", "08:10", "Os", "102", "1")},
+     {"7: Pociąg 102: tor* (Track) '1' 08:00-08:10 zajęty też przez pociąg 101 (08:00-08:00)"}},
+    {"near miss: a stay ending at 00:00 and one starting at 00:00",
+     {Train("A", "B", "23:00", "00:00", "Os", "101", "1"),
+      Train("B", "A", "00:00", "01:00", "Os", "102", "1")},
+     {}},
+    {"near miss: _ is no track",
+     {Train("A", "B", "08:00", "08:10", "Os", "101", "_"),
+      Train("B", "A", "08:05", "08:15", "Os", "102", "_")},
      {}},
 
     // Headways.
@@ -182,6 +242,10 @@ const Case Cases[] = {
      {"7: Pociąg 102: odjazd w kierunku do* (To) 'B' o 08:00, 0 min po pociągu 101 (08:00), który "
       "zajmuje "
       "najbliższy odstęp 8 min"}},
+    {"near miss: the departing category counts, the first one too",
+     {Train("A", "B", "07:50", "08:00", "Tw", "101", "1", "0 0 0 Os none none none none"),
+      Train("A", "B", "07:59", "08:09", "Os", "102", "2")},
+     {}},
     {"near miss: a departure to a siding does not run over the line",
      {Train("A", "B", "07:50", "08:00", "Os", "101", "1"),
       Train("A", "B", "07:30", "08:03", "Tw", "102", "2", ToSiding)},
@@ -207,6 +271,17 @@ TEST(TimetableCheck, FindsEachPlantedProblemAndNotItsNearMiss) {
     }
     EXPECT_EQ(stops, failed);
   }
+}
+
+// The first direction's legs are looked at like any other's.
+TEST(TimetableCheck, LooksAtTheFirstDirectionsRunTimes) {
+  const std::vector<std::string> lines = {
+      "cat Os 1 100 10 30 4 255", "cat Tw none 100 20 60 2 32768", "dir C 1 5,0 none 1 10 S3",
+      "dir B 2 8,12 none 0 10 S2", Train("C", "B", "08:00", "08:05", "Tw", "101", "1")};
+  EXPECT_EQ(CheckReport(lines),
+            (std::vector<std::string>{
+                "3: Kierunek 'C': całkow. (TotalRunTimes) '5,0' na pozycji 1 ma 0 minut, a wykres "
+                "przez nie dzieli (kategoria 'Tw', pociąg 101)"}));
 }
 
 TEST(TimetableCheck, PointsAtTheLinesOfAFileInAnyOrder) {
@@ -264,6 +339,21 @@ TEST(TimetableCheck, TellsAtMostAHundredThousandPairsOfAKind) {
       if (f.Kind == kind) ofKind.push_back(&f);
     }
     ASSERT_EQ(ofKind.size(), 100'001u);
+    // Exactly the first pairs are told: for clashes in the order of the later train, then the
+    // earlier one; for headways in the order of the earlier train, then the later one.
+    std::vector<std::pair<std::size_t, std::size_t>> told, expected;
+    for (const Finding* f : ofKind) {
+      if (f->Other != NoPosition) told.emplace_back(f->Position, f->Other);
+    }
+    for (std::size_t a = 0; a < 600 && expected.size() < 100'000; ++a) {
+      for (std::size_t b = 0; b < 600 && expected.size() < 100'000; ++b) {
+        if (kind == FindingKind::TrackClash && b < a) expected.emplace_back(a, b);
+        if (kind == FindingKind::Headway && b > a) expected.emplace_back(b, a);
+      }
+    }
+    std::sort(told.begin(), told.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(told, expected);
     const auto leftOut = std::find_if(ofKind.begin(), ofKind.end(), [](const Finding* f) {
       return f->Message.find("dalsze pary") != std::string::npos;
     });
