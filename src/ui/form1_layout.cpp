@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <initializer_list>
 
 #include "io/codec.h"
 #include "ui/colour_swatch.h"
@@ -78,6 +79,14 @@ QListWidget* AddListBox(QWidget* parent, const char* name, const QRect& geometry
   return list;
 }
 
+// The four buttons of a panel share their captions with the other panels' buttons; a screen reader
+// tells them apart by names that add what they work on: "Dodaj kategorię", "Usuń pociąg".
+void NamePanel(QListWidget* list, const QString& listName,
+               std::initializer_list<QPushButton*> buttons, const QString& record) {
+  list->setAccessibleName(listName);
+  for (QPushButton* button : buttons) button->setAccessibleName(button->text() + u' ' + record);
+}
+
 QGroupBox* AddGroupBox(QWidget* parent, const char* name, const QString& caption,
                        const QRect& geometry) {
   return Place(new QGroupBox(caption, parent), name, geometry);
@@ -107,6 +116,9 @@ void TForm1::CreateCategoryPanel() {
   Button2 = AddButton(box, "Button2", QStringLiteral("Zmień"), 47, 244, 41);
   Button3 = AddButton(box, "Button3", QStringLiteral("Pokaż"), 89, 244, 41);
   Button4 = AddButton(box, "Button4", QStringLiteral("Usuń"), 131, 244, 41);
+  NamePanel(ListBox1, QStringLiteral("Lista kategorii"), {Button1, Button2, Button3, Button4},
+            QStringLiteral("kategorię"));
+  Image1->setAccessibleName(QStringLiteral("kolor w rozkł."));
 
   for (std::string_view kind : KindNames) ComboBox1->addItem(FromWin1250(kind));
   ComboBox1->setEditable(false);
@@ -135,6 +147,8 @@ void TForm1::CreateDirectionPanel() {
   Button6 = AddButton(box, "Button6", QStringLiteral("Zmień"), 47, 244, 41);
   Button7 = AddButton(box, "Button7", QStringLiteral("Pokaż"), 89, 244, 41);
   Button8 = AddButton(box, "Button8", QStringLiteral("Usuń"), 131, 244, 41);
+  NamePanel(ListBox2, QStringLiteral("Lista kierunków"), {Button5, Button6, Button7, Button8},
+            QStringLiteral("kierunek"));
   Edit11 = AddLabelledEdit(box, QStringLiteral("sem. wyj.:"), 8, "Edit11", 66, 220, 103);
 }
 
@@ -181,6 +195,8 @@ void TForm1::CreateTrainPanel() {
   Button10 = AddButton(box, "Button10", QStringLiteral("Zmień"), 71, 345, 65);
   Button11 = AddButton(box, "Button11", QStringLiteral("Pokaż"), 136, 345, 65);
   Button12 = AddButton(box, "Button12", QStringLiteral("Usuń"), 201, 345, 65);
+  NamePanel(ListBox3, QStringLiteral("Lista pociągów"), {Button9, Button10, Button11, Button12},
+            QStringLiteral("pociąg"));
   Edit29 = AddLabelledEdit(box, QStringLiteral("zestawienie:"), 8, "Edit29", 80, 228, 273);
   CheckBox2 =
       Place(new QCheckBox(QStringLiteral("z boczn."), box), "CheckBox2", QRect(108, 177, 71, 19));
