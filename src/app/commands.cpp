@@ -40,6 +40,10 @@ CheckedFile CheckTimetableFile(const QString& path) {
   return CheckWorkingFile(bytes.View());
 }
 
+std::vector<Finding> CheckTimetableLists(const Timetable& timetable) {
+  return CheckTimetable(timetable);
+}
+
 void SaveTimetableFile(const QString& path, const Timetable& timetable) {
   WriteFileAtomically(path, WorkingFileBytes(timetable));
 }

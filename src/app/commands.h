@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check/file_findings.h"
+#include "check/timetable_check.h"
 #include "files/working_file.h"
 #include "model/error.h"
 #include "model/records.h"
@@ -41,6 +42,11 @@ void SaveTimetableFile(const QString& path, const Timetable& timetable);
 // would read only in part or stop at, and the timetable's findings, the check going on past a
 // line the load would stop at. Throws only when the file cannot be read at all.
 CheckedFile CheckTimetableFile(const QString& path);
+
+// Every problem of the timetable being edited, as the file check finds it in the timetable a file
+// holds. The lists have no file lines, so a finding that names another record names its place in
+// its list ("na pozycji 3 listy").
+std::vector<Finding> CheckTimetableLists(const Timetable& timetable);
 
 // Builds the whole simulator timetable before the file is touched: a failure writes nothing.
 void ExportSimulatorFile(const QString& path, const Timetable& timetable);

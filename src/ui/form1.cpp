@@ -73,6 +73,8 @@ void TForm1::FormResize() {
   Button14->move(Button14->x(), height + 39);
   Button15->move(Button15->x(), height + 63);
   Button16->move(Button16->x(), height + 63);
+  // "Sprawdź rozkład" stands at the end of the first row.
+  Button18->move(Button18->x(), height + 39);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -107,18 +109,23 @@ void TForm1::ConnectHandlers() {
   connectButton(Button15, &TForm1::Button15Click);
   connectButton(Button16, &TForm1::Button16Click);
   connectButton(Button17, &TForm1::Button17Click);
+  connectButton(Button18, &TForm1::Button18Click);
   connect(Image1, &ColourSwatch::clicked, this,
           [this] { RunHandler(*dialogs_, [this] { Image1Click(); }); });
 }
 
 void TForm1::Redraw() {
+  // The outline points at trains by their place in the list, which a change may have moved.
+  Image2->ClearOutline();
   try {
     RedrawGraph(timetable_, canvas_);
   } catch (...) {
     Image2->PictureChanged();
+    ShowProblems();
     throw;
   }
   Image2->PictureChanged();
+  ShowProblems();
 }
 
 void TForm1::RefillListBoxes() {

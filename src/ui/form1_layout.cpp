@@ -222,6 +222,9 @@ void TForm1::CreateGraphArea() {
   Button14 = AddButton(this, "Button14", QStringLiteral("Zapisz rozkład"), 472, 616, 97);
   Button15 = AddButton(this, "Button15", QStringLiteral("Eksport do sym."), 376, 640, 97);
   Button16 = AddButton(this, "Button16", QStringLiteral("Zapisz wykres"), 472, 640, 97);
+  // At the end of the first row, at the rows' pitch of 96 pixels; at the designed width it ends
+  // 24 pixels short of the graph area's right edge.
+  Button18 = AddButton(this, "Button18", QStringLiteral("Sprawdź rozkład"), 568, 616, 97);
 }
 
 void TForm1::SetFocusOrder() {
@@ -233,7 +236,7 @@ void TForm1::SetFocusOrder() {
       Edit18,       Edit19,       Edit20,   Edit21,    Edit22,     Edit23,   Edit24,    Edit25,
       Edit26,       Edit27,       Edit28,   Button9,   Button10,   Button11, Button12,  Edit29,
       CheckBox2,    CheckBox3,    Button17, CheckBox4, ScrollBox1, Button13, Button14,  Button15,
-      Button16};
+      Button16,     Button18};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
