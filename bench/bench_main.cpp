@@ -76,6 +76,7 @@ void PrintSummary(std::optional<double> memoryRatio) {
   PrintCase(PictureLarge, nullptr);
   PrintCase(RedrawLarge, PictureLarge);
   PrintCase(EditLarge, PictureLarge);
+  PrintCase(EditLargeProblems, PictureLarge);
   PrintCase(ReadWorkingFile, nullptr);
   PrintCase(Load, ReadWorkingFile);
   PrintCase(Save, ReadWorkingFile);
@@ -104,6 +105,8 @@ void PrintSummary(std::optional<double> memoryRatio) {
       "PNG, SVG, PDF: \"Zapisz wykres\" of the large station in that format against the same\n"
       "command writing the bitmap; png_size is the PNG's size over the bitmap's.\n"
       "edit_typical_ms is the median of the typical station's \"Dodaj\" in milliseconds.\n"
+      "edit_large_problems: the large station's \"Dodaj\" with \"Problemy w rozkładzie\" open,\n"
+      "which checks the whole timetable and lists its findings after the redraw.\n"
       "Growth: the ratio to the floor at 100,000 trains over the ratio at 25,000 (1.00 is linear,\n"
       "as the floor is).\n"
       "Check: the timetable check against the simulator export of the same timetable, the\n"
@@ -117,6 +120,7 @@ void PrintSummary(std::optional<double> memoryRatio) {
       {"redraw_large", Ratio(RedrawLarge, PictureLarge), 5},
       {"edit_typical_ms", MedianSeconds(EditTypical) * 1e3, 16},
       {"edit_typical", Ratio(EditTypical, PictureTypical), 8},
+      {"edit_large_problems", Ratio(EditLargeProblems, PictureLarge), 8},
       {"load", Ratio(Load, ReadWorkingFile), 3},
       {"save", Ratio(Save, ReadWorkingFile), 2},
       {"export", Ratio(Export, ReadSimulatorFile), 3},

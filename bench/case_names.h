@@ -10,6 +10,8 @@ inline constexpr const char* PictureLarge = "floor/picture_large";
 inline constexpr const char* RedrawLarge = "redraw/large";
 inline constexpr const char* EditTypical = "edit/typical";
 inline constexpr const char* EditLarge = "edit/large";
+// The same with "Problemy w rozkładzie" open, which checks the timetable after the redraw.
+inline constexpr const char* EditLargeProblems = "edit/large_problems";
 inline constexpr const char* ReadWorkingFile = "floor/read_rpr_100k";
 inline constexpr const char* Load = "load/100k";
 inline constexpr const char* Save = "save/100k";
