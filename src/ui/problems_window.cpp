@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -15,9 +16,9 @@
 namespace lumo {
 namespace {
 
-constexpr QSize InitialSize(860, 320);
-constexpr int AboutWidth = 150;
-constexpr int StopsExportWidth = 120;
+constexpr QSize InitialSize(900, 340);
+constexpr int AboutWidth = 130;
+constexpr int StopsExportWidth = 115;
 
 QString SummaryText(const std::vector<Finding>& findings) {
   if (findings.empty()) return QStringLiteral("Nie znaleziono problemów.");
@@ -60,13 +61,29 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   header->resizeSection(ProblemsModel::About, AboutWidth);
   header->resizeSection(ProblemsModel::StopsExport, StopsExportWidth);
 
+  // A message too long for its column is read here whole.
+  Detail = new QLabel(this);
+  Detail->setObjectName(QStringLiteral("ProblemsDetail"));
+  Detail->setWordWrap(true);
+  Detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Detail->setMinimumHeight(2 * Detail->fontMetrics().lineSpacing());
+  Detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Summary);
   layout->addWidget(List, 1);
+  layout->addWidget(Detail);
 
   connect(List, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     if (index.isValid()) emit FindingChosen(static_cast<std::size_t>(index.row()));
   });
+  connect(
+      List->selectionModel(), &QItemSelectionModel::currentChanged, this,
+      [this](const QModelIndex& current) {
+        Detail->setText(current.isValid()
+                            ? Rows->index(current.row(), ProblemsModel::Message).data().toString()
+                            : QString());
+      });
   resize(InitialSize);
   ShowFindings({}, {}, {});
 }
@@ -77,6 +94,7 @@ void ProblemsWindow::ShowFindings(std::vector<Finding> findings, QStringList cat
   const int place = scroll->value();
   Summary->setText(SummaryText(findings));
   Rows->SetFindings(std::move(findings), std::move(categoryLabels), std::move(directionLabels));
+  Detail->clear();
   // A fix usually removes one row: the planner goes on where the list was.
   if (place > 0) {
     List->doItemsLayout();

@@ -31,6 +31,7 @@ class ProblemsWindow final : public QWidget {
   QLabel* Summary = nullptr;  // how many findings, or "Nie znaleziono problemów."
   QTreeView* List = nullptr;  // one row a finding
   ProblemsModel* Rows = nullptr;
+  QLabel* Detail = nullptr;  // the whole message of the finding the list's cursor is on
 
  signals:
   // A finding was double-clicked (or Enter pressed on it): its index in Findings().

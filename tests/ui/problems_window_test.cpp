@@ -194,6 +194,10 @@ TEST_F(SampleProblemsTest, DoubleClickSelectsTheTrainAndScrollsTheGraphToItsTime
 
   DoubleClickRow(0);
   EXPECT_TRUE(dialogs_->messages.isEmpty()) << dialogs_->messages.join('\n').toStdString();
+  // The message, cut at its column's edge, is there whole under the list.
+  EXPECT_EQ(form_->Problems->Detail->text().toStdString(),
+            SampleHeadway.substr(SampleHeadway.find(" | ") + 3,
+                                 SampleHeadway.rfind(" | ") - SampleHeadway.find(" | ") - 3));
 
   // The train is selected in its list, and its entry is in sight.
   const int train = static_cast<int>(TrainNumbered("3410"));
