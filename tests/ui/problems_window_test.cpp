@@ -278,7 +278,8 @@ TEST_F(ProblemsTest, DoubleClickOnACategoryOrDirectionSelectsItsEntry) {
 
 TEST_F(ProblemsTest, ClosedItFollowsNothingAndOpensAgainOnTheListsAsTheyAre) {
   OpenProblems();
-  form_->Problems->close();
+  QTest::keyClick(form_->Problems->List, Qt::Key_Escape);
+  EXPECT_FALSE(form_->Problems->isVisible()) << "Escape closes the window";
   Type("Edit1", "Os");
   Click("Button1");
   Click("Button1");
