@@ -1,9 +1,11 @@
 // The graph as SVG and PDF: rendered back, it agrees with the picture the window shows.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -234,6 +236,125 @@ TEST(GraphPages, CoverTheWholePictureOnA4Across) {
   EXPECT_EQ(PageTitle(GraphPages(QSize(2680, 7200))[35]),
             "WYKRES RUCHU   22:00–24:00   część 3 z 3");
   EXPECT_EQ(PageNumberText(GraphPages(QSize(2680, 7200))[35]), "strona 36 z 36");
+}
+
+// Every byte from 1 to 255 in the abbreviation of a direction ("D", the byte, its value in
+// decimal) and in the number of a train that comes from it ("T", the byte, its value).
+Timetable EveryByteInNames() {
+  Timetable timetable;
+  timetable.Categories = {Category("Os", Red)};
+  for (int b = 1; b < 256; ++b) {
+    const std::string byte = std::string(1, static_cast<char>(b)) + std::to_string(b);
+    timetable.Directions.push_back(Direction("D" + byte, true, 2, "4"));
+    const int minutes = 5 * b;
+    const std::string arrival = std::to_string(minutes / 60) + ":" + std::to_string(minutes % 60);
+    timetable.Trains.push_back(Train({.number = "T" + byte,
+                                      .category = "Os",
+                                      .from = "D" + byte,
+                                      .to = "-",
+                                      .arrival = arrival.c_str()}));
+  }
+  return timetable;
+}
+
+QChar CharacterOf(int byte) {
+  const char one = static_cast<char>(byte);
+  return FromWin1250(std::string_view(&one, 1))[0];
+}
+
+TEST(GraphFiles, AnyByteInANameOrNumberGivesAWellFormedSvgThatShowsIt) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("bytes.svg");
+  test::Spit(path, Document(GraphFormat::Svg, EveryByteInNames()));
+  test::RunProgram("xmllint", {"--noout", path});
+
+  // The texts as an XML reader reads them back.
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader reader(&file);
+  QSet<QString> texts;
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text") {
+      texts.insert(reader.readElementText());
+    }
+  }
+  ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+  for (int b = 1; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    // A control character (no glyph; XML forbids most) as the replacement character.
+    const QChar c = CharacterOf(b);
+    const QString seen = c.category() == QChar::Other_Control ? QString(QChar(0xFFFD)) : c;
+    EXPECT_TRUE(texts.contains("D" + seen + QString::number(b)));
+    EXPECT_TRUE(texts.contains("T" + seen + QString::number(b)));
+  }
+}
+
+TEST(GraphFiles, AnyByteInANameOrNumberGivesAPdfWhoseTextShowsIt) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("bytes.pdf");
+  test::Spit(path, Document(GraphFormat::Pdf, EveryByteInNames()));
+  // pdftotext joins texts that stand side by side with a blank.
+  const QString text = QString::fromUtf8(test::RunProgram("pdftotext", {path, "-"}));
+  const QStringList words = text.split(QRegularExpression("\\s+"));
+  const QSet<QString> texts(words.begin(), words.end());
+  for (int b = 1; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    // Drawn as the window draws it: a character with a glyph as itself; a control character, a
+    // blank or an invisible one as at most a gap.
+    const QChar c = CharacterOf(b);
+    const bool glyph =
+        !c.isSpace() && c.category() != QChar::Other_Control && c.category() != QChar::Other_Format;
+    for (const QString& first : {QStringLiteral("D"), QStringLiteral("T")}) {
+      const QString number = QString::number(b);
+      if (glyph) {
+        EXPECT_TRUE(texts.contains(first + c + number)) << first.toStdString();
+      } else {
+        // Nothing or a blank between the parts; the wide gap of a tab may set them apart.
+        bool apart = c == '\t' && texts.contains(first) && texts.contains(number);
+        for (qsizetype i = 0; i + 1 < words.size() && !apart; ++i) {
+          apart = words[i] == first && words[i + 1] == number;
+        }
+        EXPECT_TRUE(texts.contains(first + number) || apart) << first.toStdString();
+      }
+    }
+  }
+}
+
+// A sink that fails half-way, as a full disk or a lack of memory makes it fail: the error comes
+// out of the writer as it was thrown (none is lost inside Qt's PDF writer), and the sink is not
+// called again.
+TEST(GraphFiles, ASinkThatFailsStopsTheFileWithItsError) {
+  const Timetable timetable = DayOfTrains();
+  for (const GraphFormat format : {GraphFormat::Svg, GraphFormat::Pdf}) {
+    const std::size_t size = Document(format, timetable).size();
+    for (const bool memory : {false, true}) {
+      SCOPED_TRACE(std::string(format == GraphFormat::Svg ? "svg" : "pdf") +
+                   (memory ? " out of memory" : " disk full"));
+      std::size_t taken = 0;
+      int callsAfterFailing = 0;
+      bool failed = false;
+      const auto sink = [&](std::string_view piece) {
+        if (failed) ++callsAfterFailing;
+        if (taken + piece.size() > size / 2) {
+          failed = true;
+          if (memory) throw std::bad_alloc();
+          throw LumoError("Stream write error");
+        }
+        taken += piece.size();
+      };
+      try {
+        WriteGraphDocument(format, timetable, BlankPictureSize, sink);
+        ADD_FAILURE() << "no error";
+      } catch (const std::bad_alloc&) {
+        EXPECT_TRUE(memory);
+      } catch (const LumoError& error) {
+        EXPECT_FALSE(memory);
+        EXPECT_STREQ(error.what(), "Stream write error");
+      }
+      EXPECT_TRUE(failed);
+      EXPECT_EQ(callsAfterFailing, 0);
+    }
+  }
 }
 
 class GraphPdf : public ::testing::Test {
