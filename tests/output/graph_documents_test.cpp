@@ -22,6 +22,7 @@
 #include "render/colour.h"
 #include "render/fonts.h"
 #include "render/qimage_canvas.h"
+#include "support/error_message.h"
 #include "support/file_bytes.h"
 #include "support/records.h"
 
@@ -355,6 +356,16 @@ TEST(GraphFiles, ASinkThatFailsStopsTheFileWithItsError) {
       EXPECT_EQ(callsAfterFailing, 0);
     }
   }
+}
+
+// Standard output cannot drop what it took, so lumo-cli asks first whether the graph can be drawn.
+TEST(GraphFiles, TheCheckBeforeWritingFailsWhereTheDrawingWould) {
+  Timetable timetable = DayOfTrains();
+  EXPECT_EQ(test::MessageOf([&] { CheckGraphCanBeDrawn(timetable); }), "(no error)");
+  timetable.Directions[1].TotalRunTimes = "12,x,20";
+  const std::string message = test::MessageOf([&] { CheckGraphCanBeDrawn(timetable); });
+  EXPECT_EQ(message, "'x' is not a valid integer value");
+  EXPECT_EQ(test::MessageOf([&] { Document(GraphFormat::Svg, timetable); }), message);
 }
 
 class GraphPdf : public ::testing::Test {
