@@ -61,9 +61,14 @@ void SaveGraphFile(const QString& path, GraphFormat format, const QImage& pictur
       WriteFileAtomically(path, EncodeGraphPicture(format, picture));
       return;
     case GraphFormat::Svg:
-    case GraphFormat::Pdf:
-      WriteFileAtomically(path, DrawGraphDocument(format, timetable, controlSize));
+    case GraphFormat::Pdf: {
+      // Written as it is made; a failure on the way drops the writer and the old file stays.
+      AtomicFileWriter file(path);
+      WriteGraphDocument(format, timetable, controlSize,
+                         [&file](std::string_view bytes) { file.Write(bytes); });
+      file.Commit();
       return;
+    }
   }
 }
 

@@ -121,8 +121,15 @@ void WriteGraphFile(const lumo::Timetable& timetable, lumo::GraphFormat format, 
   qInstallMessageHandler(QuietQtNotes);
   QGuiApplication app(argc, argv);
   lumo::GraphFontFamily();
+  if (!lumo::HoldsPixels(format) && output == QLatin1String("-")) {
+    // Standard output cannot drop what it took: a train that cannot be drawn stops the command
+    // before the first byte.
+    lumo::CheckGraphCanBeDrawn(timetable);
+    lumo::WriteGraphDocument(format, timetable, lumo::BlankPictureSize, WriteToStandardOutput);
+    return;
+  }
   if (!lumo::HoldsPixels(format)) {
-    WriteOutput(output, lumo::DrawGraphDocument(format, timetable, lumo::BlankPictureSize));
+    lumo::SaveGraphFile(output, format, QImage(), timetable, lumo::BlankPictureSize);
     return;
   }
   lumo::QImageCanvas canvas;
