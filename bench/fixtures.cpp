@@ -33,7 +33,7 @@ void FillPicture(std::vector<unsigned char>& picture) {
 }
 
 void ReadAndCutLines(const QString& path) {
-  const LargeBuffer bytes = ReadWholeFile(path);
+  const LargeBuffer bytes = ReadWholeFile(path, FileKinds::RegularOnly);
   const std::vector<std::string_view> lines = CutLines(bytes.View());
   benchmark::DoNotOptimize(lines.data());
 }

@@ -19,7 +19,7 @@ void LoadTimetable(std::string_view bytes, Timetable& timetable, RecordLines* re
 std::optional<LumoError> LoadTimetableFileKeepingWhatLoaded(const QString& path,
                                                             Timetable& timetable,
                                                             RecordLines* recordLines) {
-  const LargeBuffer bytes = ReadWholeFile(path);
+  const LargeBuffer bytes = ReadWholeFile(path, FileKinds::RegularOnly);
   try {
     LoadTimetable(bytes.View(), timetable, recordLines);
   } catch (const LumoError& error) {

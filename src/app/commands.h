@@ -22,9 +22,10 @@ namespace lumo {
 void LoadTimetable(std::string_view bytes, Timetable& timetable,
                    RecordLines* recordLines = nullptr);
 
-// Reads the whole file first: when it cannot be read, the error is thrown and the timetable is
-// untouched. Otherwise the timetable is replaced, and when a line cannot be read, the records of
-// the lines before it stay loaded and the line's error is returned.
+// The window's load. Reads the whole file first, and only a regular file: a FIFO, a device or a
+// socket is refused at once (see FileKinds). When it cannot be read, the error is thrown and the
+// timetable is untouched. Otherwise the timetable is replaced, and when a line cannot be read, the
+// records of the lines before it stay loaded and the line's error is returned.
 std::optional<LumoError> LoadTimetableFileKeepingWhatLoaded(const QString& path,
                                                             Timetable& timetable,
                                                             RecordLines* recordLines = nullptr);
