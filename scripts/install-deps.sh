@@ -9,6 +9,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core poppler-utils
   libgtest-dev libbenchmark-dev
+  strace
 )
 packages+=("$@")
 
