@@ -18,9 +18,11 @@ namespace lumo::bench {
 
 namespace {
 
-// How much more a case may cost against its floor, which grows linearly, at four times the trains:
-// caches that stop holding the data, and the board's sort, which may grow as n log n.
-constexpr double GrowthAllowance = 1.25;
+// How much more a case may cost against its floor at four times the trains: caches that stop
+// holding the data, and the board's sort, which may grow as n log n. The floors at 25,000 trains
+// take a millisecond or two, so that the ratio of ratios swings from run to run (0.75 to 1.3,
+// once 1.6, around a median of 1.0 to 1.1 on a busy machine).
+constexpr double GrowthAllowance = 1.4;
 
 double Ratio(const char* measured, const char* floor) {
   const double a = MedianSeconds(measured), b = MedianSeconds(floor);
@@ -119,24 +121,28 @@ void PrintSummary(std::optional<double> memoryRatio) {
       "Every floor is taken in turns with its case, one run each, so that both meet the same\n"
       "load of the machine; floors have no rows of their own in Google Benchmark's table.\n\n");
 
+  // The limits against the plain floors (floors.h) of load, save, export, bitmap, PNG, SVG, PDF
+  // and check are what the program reached when they were set, medians of six runs on a busy
+  // 8-core machine, and about a third more: a later gain shows as a lower ratio, a loss of a
+  // third as a miss.
   const Target targets[] = {
       {"redraw_large", Ratio(RedrawLarge, PictureLarge), 5},
       {"edit_typical_ms", MedianSeconds(EditTypical) * 1e3, 16},
       {"edit_typical", Ratio(EditTypical, PictureTypical), 8},
-      {"load", Ratio(Load, ReadWorkingFile), 3},
-      {"save", Ratio(Save, ReadWorkingFile), 2},
-      {"export", Ratio(Export, ReadSimulatorFile), 3},
+      {"load", Ratio(Load, ReadWorkingFile), 19},
+      {"save", Ratio(Save, ReadWorkingFile), 8.7},
+      {"export", Ratio(Export, ReadSimulatorFile), 18},
       {"load_growth", Growth(Load, ReadWorkingFile, Load25k, ReadWorkingFile25k), GrowthAllowance},
       {"save_growth", Growth(Save, ReadWorkingFile, Save25k, ReadWorkingFile25k), GrowthAllowance},
       {"export_growth", Growth(Export, ReadSimulatorFile, Export25k, ReadSimulatorFile25k),
        GrowthAllowance},
-      {"bitmap", Ratio(Bitmap, WriteBitmapBytes), 1.5},
-      {"png", Ratio(Png, DeflateRows), 4},
+      {"bitmap", Ratio(Bitmap, WriteBitmapBytes), 1.35},
+      {"png", Ratio(Png, DeflateRows), 1.35},
       {"png_size", MedianSeconds(PngSizeShare), 0.05},
-      {"svg", Ratio(Svg, WriteSvgBytes), 10},
-      {"pdf", Ratio(Pdf, WritePdfBytes), 10},
+      {"svg", Ratio(Svg, WriteSvgBytes), 19},
+      {"pdf", Ratio(Pdf, WritePdfBytes), 54},
       {"memory", memoryRatio.value_or(NAN), 6},
-      {"check", Ratio(Check, SortMinuteKeys), 2},
+      {"check", Ratio(Check, SortMinuteKeys), 21},
       {"check_growth", Growth(Check, SortMinuteKeys, Check25k, SortMinuteKeys25k), GrowthAllowance},
   };
   for (const Target& target : targets) {

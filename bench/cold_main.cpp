@@ -197,7 +197,10 @@ int Run(int rounds) {
   PrintTarget("cold_roz_faults", roz.MedianOf(&ProcessRun::minorFaults) / FaultsBeforeRoz, 0.125);
   PrintTarget("cold_rpr_faults", rpr.MedianOf(&ProcessRun::minorFaults) / FaultsBeforeRpr, 0.125);
   PrintTarget("cold_bmp_faults", bmp.MedianOf(&ProcessRun::minorFaults) / FaultsBeforeBmp, 0.125);
-  PrintTarget("cold_first_load", coldLoad / coldFloor, 2);
+  // What the first load reached against its floor when it was set (0.63 to 0.68), and a third
+  // more. Below 1: the program takes its large memory in huge pages (some 50 faults), where the
+  // floor's plain malloc takes 4 KB pages, one fault each.
+  PrintTarget("cold_first_load", coldLoad / coldFloor, 0.9);
   return 0;
 }
 
