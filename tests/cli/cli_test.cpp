@@ -183,10 +183,16 @@ TEST_F(CliWriteFaults, AFailingSyncLeavesTheOldFile) {
     GTEST_SKIP() << "strace cannot run here: " << probe.errorString().toStdString()
                  << probe.readAllStandardError().toStdString();
   }
+  // LeakSanitizer cannot work under ptrace; every other run of a sanitizer build looks for leaks.
+  QStringList sanitizerOptions =
+      qEnvironmentVariable("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
+  sanitizerOptions << "detect_leaks=0";
+  const CliSetting traced{.environment = {"ASAN_OPTIONS=" + sanitizerOptions.join(':')},
+                          .tracer = strace};
   for (const Output& output : Outputs()) {
     SCOPED_TRACE((output.command + " " + output.input).toStdString());
     Spit(Path("old.file"), old);
-    ExpectFailure(RunCli({output.command, output.input, Path("old.file")}, {.tracer = strace}));
+    ExpectFailure(RunCli({output.command, output.input, Path("old.file")}, traced));
     EXPECT_EQ(Slurp(Path("old.file")), old);
     EXPECT_EQ(Entries(dir.path()), (QStringList{"large.rpr", "no-directions.rpr", "old.file"}));
   }
