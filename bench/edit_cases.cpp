@@ -6,6 +6,7 @@
 
 #include "case_names.h"
 #include "fixtures.h"
+#include "floors.h"
 #include "samples.h"
 #include "ui/form1.h"
 
@@ -42,7 +43,7 @@ void Edit(benchmark::State& state, const char* name, const char* floor, StationS
         remove.click();
         QCoreApplication::processEvents();
         if (form.Lists().Trains.size() != before) throw std::runtime_error("the train stayed");
-        TimeOnce(floor, [&] { FillPicture(picture); });
+        TimeOnce(floor, [&] { floors::FillPicture(picture); });
       });
 }
 

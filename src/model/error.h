@@ -23,6 +23,7 @@ enum class FailureKind : std::uint8_t {
   GraphTooWide,           // Index: the picture's width in pixels; Value: the widest drawn
   CannotOpenFile,         // Value: the file's full path; Detail: the system's reason
   CannotCreateFile,       // Value: the file's full path; Detail: the system's reason
+  CannotReadInput,        // standard input: Detail: the system's reason
   StreamWrite,            // a file or the standard output took fewer bytes than given
   NotEnoughMemory,        // Value: what could not be made ("a picture")
   Platform,               // Value: what the windowing library said, whole

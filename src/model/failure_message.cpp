@@ -58,6 +58,8 @@ std::string FailureMessage(const Failure& failure) {
       return FileMessage("Cannot open file", failure);
     case FailureKind::CannotCreateFile:
       return FileMessage("Cannot create file", failure);
+    case FailureKind::CannotReadInput:
+      return "Cannot read standard input. " + failure.Detail;
     case FailureKind::StreamWrite:
       return "Stream write error";
     case FailureKind::NotEnoughMemory:

@@ -31,6 +31,8 @@ TEST(FailureMessage, WordsEveryKind) {
        "Cannot open file \"/tmp/a.rpr\". No such file"},
       {{.Kind = FailureKind::CannotCreateFile, .Value = "/x/b.roz", .Detail = "Is a directory"},
        "Cannot create file \"/x/b.roz\". Is a directory"},
+      {{.Kind = FailureKind::CannotReadInput, .Detail = "Bad file descriptor"},
+       "Cannot read standard input. Bad file descriptor"},
       {{.Kind = FailureKind::StreamWrite}, "Stream write error"},
       {{.Kind = FailureKind::NotEnoughMemory, .Value = "a picture"},
        "Not enough memory for a picture"},
