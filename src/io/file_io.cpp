@@ -216,6 +216,12 @@ LargeBuffer ReadStandardInput() {
 
 AtomicFileWriter::AtomicFileWriter(const QString& path) : path_(path), file_(path) {
   IgnoreFileSizeSignal();
+  // The temporary file would be renamed over a device or a FIFO, replacing it with a regular file
+  // (as root, /dev/null itself).
+  const QFileInfo target(path);
+  if (target.exists() && !target.isFile() && !target.isDir()) {
+    throw LumoError(FileFailure(FailureKind::CannotCreateFile, path_, NotRegularFile()));
+  }
   // Unbuffered, so that each write's count is what reached the file: a buffered tail would only
   // be written inside commit(), whose failure to write it Qt does not report.
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

@@ -29,9 +29,10 @@ LargeBuffer ReadWholeFile(const QString& path, FileKinds kinds);
 LargeBuffer ReadStandardInput();
 
 // Replaces the file's content with the bytes, or leaves the old file intact: the bytes go to a
-// temporary file that replaces the target only once all of it is written and on the disk. Throws
-// LumoError
-// "Cannot create file "<full path>". <reason>", or "Stream write error" on a short write.
+// temporary file that replaces the target only once all of it is written and on the disk. A target
+// that is there and is no regular file (a device, a FIFO, a socket) is refused, never replaced.
+// Throws LumoError "Cannot create file "<full path>". <reason>", or "Stream write error" on a
+// short write.
 void WriteFileAtomically(const QString& path, std::string_view bytes);
 
 // The same, for a file written piece by piece: the target is replaced only by Commit(), and a

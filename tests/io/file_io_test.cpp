@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -104,6 +105,28 @@ TEST_F(FileIo, ARegularFilesOnlyReadRefusesTheRestAtOnce) {
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1);
   }
   ::close(listener);
+}
+
+// A write never replaces a device or a FIFO with a regular file: as root, a rename over /dev/null
+// would do just that.
+TEST_F(FileIo, AWriteRefusesATargetThatIsNoRegularFile) {
+  const QString fifo = Path("fifo");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  std::vector<QString> targets = {fifo};
+  const QString device = Path("null");
+  if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    targets.push_back(device);  // only root may make a device node
+  }
+  for (const QString& path : targets) {
+    SCOPED_TRACE(path.toStdString());
+    const test::Watchdog watchdog(std::chrono::seconds(10), "a write to " + path.toStdString());
+    EXPECT_EQ(MessageOf([&] { WriteFileAtomically(path, "bytes"); }),
+              "Cannot create file \"" + path.toStdString() + "\". Not a regular file");
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_FALSE(S_ISREG(status.st_mode));
+  }
+  EXPECT_TRUE(Entries().isEmpty()) << Entries().join(u' ').toStdString();  // no temporary file
 }
 
 // lumo-cli reads what it is given: a FIFO waits for its writer and is read to its end.
