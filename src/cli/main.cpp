@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -188,13 +189,36 @@ int CheckFile(const char* inputArgument) {
   return 0;
 }
 
-int ReportFailure(const std::exception& e) {
-  const auto* lumoError = dynamic_cast<const lumo::LumoError*>(&e);
-  std::cerr << (lumoError
-                    ? lumo::FromWin1250(lumo::FailureMessage(lumoError->failure())).toStdString()
-                    : e.what())
-            << "\n";
+// The message of a failure on standard error; making names what the command was making, for
+// running out of memory.
+int ReportFailure(const std::exception& e, std::string_view making) {
+  lumo::Failure failure;
+  if (const auto* lumoError = dynamic_cast<const lumo::LumoError*>(&e)) {
+    failure = lumoError->failure();
+  } else if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+    failure = {.Kind = lumo::FailureKind::NotEnoughMemory,
+               .Value = lumo::ToWin1250(
+                   QString::fromUtf8(making.data(), static_cast<qsizetype>(making.size())))};
+  } else {
+    std::cerr << e.what() << "\n";
+    return ExitFailure;
+  }
+  std::cerr << lumo::FromWin1250(lumo::FailureMessage(failure)).toStdString() << "\n";
   return ExitFailure;
+}
+
+// What a command makes, named when memory runs short.
+std::string_view WhatCommandMakes(std::string_view command) {
+  static constexpr std::pair<std::string_view, std::string_view> Made[] = {
+      {"roz", "rozkład jazdy dla symulatora"}, {"rpr", "plik rozkładu"},
+      {"bmp", "wykres ruchu (BMP)"},           {"png", "wykres ruchu (PNG)"},
+      {"svg", "wykres ruchu (SVG)"},           {"pdf", "wykres ruchu (PDF)"},
+      {"check", "lista problemów rozkładu"},
+  };
+  for (const auto& [name, made] : Made) {
+    if (command == name) return made;
+  }
+  return "wynik polecenia";
 }
 
 }  // namespace
@@ -214,7 +238,7 @@ int main(int argc, char** argv) {
     try {
       return CheckFile(argv[2]);
     } catch (const std::exception& e) {
-      return ReportFailure(e);
+      return ReportFailure(e, WhatCommandMakes("check"));
     }
   }
   if (argc != 4) return UsageError("oczekiwano polecenia, pliku wejściowego i wyjściowego");
@@ -231,9 +255,13 @@ int main(int argc, char** argv) {
     return UsageError("WYJŚCIE to ten sam plik co WEJŚCIE: " + std::string(argv[3]));
   }
 
+  lumo::Timetable& timetable = LoadedTimetable();
   try {
-    lumo::Timetable& timetable = LoadedTimetable();
     LoadInput(input, timetable);
+  } catch (const std::exception& e) {
+    return ReportFailure(e, "wczytywany rozkład");
+  }
+  try {
     if (command == "roz") {
       WriteSimulatorTimetable(output, timetable);
     } else if (command == "rpr") {
@@ -242,7 +270,7 @@ int main(int argc, char** argv) {
       WriteGraphFile(timetable, *graphFormat, argc, argv, output);
     }
   } catch (const std::exception& e) {
-    return ReportFailure(e);
+    return ReportFailure(e, WhatCommandMakes(command));
   }
   return 0;
 }
