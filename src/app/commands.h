@@ -28,7 +28,9 @@ void LoadTimetable(std::string_view bytes, Timetable& timetable,
 // The window's load. Reads the whole file first, and only a regular file: a FIFO, a device or a
 // socket is refused at once (see FileKinds). When it cannot be read, the error is thrown and the
 // timetable is untouched. Otherwise the timetable is replaced, and when a line cannot be read, the
-// records of the lines before it stay loaded and the line's error is returned.
+// records of the lines before it stay loaded and the line's error is returned. The records are
+// read over the old ones, whose memory they reuse; should memory run short on the way, the records
+// read so far stay, as before a line that cannot be read, and std::bad_alloc is thrown.
 std::optional<LumoError> LoadTimetableFileKeepingWhatLoaded(const QString& path,
                                                             Timetable& timetable,
                                                             RecordLines* recordLines = nullptr);
