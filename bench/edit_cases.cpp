@@ -7,6 +7,7 @@
 
 #include "case_names.h"
 #include "fixtures.h"
+#include "floors.h"
 #include "samples.h"
 #include "ui/form1.h"
 #include "ui/problems_window.h"
@@ -52,7 +53,7 @@ void Edit(benchmark::State& state, const char* name, const char* floor, StationS
         remove.click();
         QCoreApplication::processEvents();
         if (form.Lists().Trains.size() != before) throw std::runtime_error("the train stayed");
-        TimeOnce(floor, [&] { FillPicture(picture); });
+        TimeOnce(floor, [&] { floors::FillPicture(picture); });
       });
   // The other cases share the window.
   if (withProblems) form.Problems->close();

@@ -20,7 +20,7 @@ void LoadTimetable(std::string_view bytes, Timetable& timetable, RecordLines* re
 std::optional<LumoError> LoadTimetableFileKeepingWhatLoaded(const QString& path,
                                                             Timetable& timetable,
                                                             RecordLines* recordLines) {
-  const LargeBuffer bytes = ReadWholeFile(path);
+  const LargeBuffer bytes = ReadWholeFile(path, FileKinds::RegularOnly);
   try {
     LoadTimetable(bytes.View(), timetable, recordLines);
   } catch (const LumoError& error) {
@@ -35,8 +35,12 @@ void LoadTimetableFile(const QString& path, Timetable& timetable, RecordLines* r
   }
 }
 
-CheckedFile CheckTimetableFile(const QString& path) {
-  const LargeBuffer bytes = ReadWholeFile(path);
+LargeBuffer ReadCommandInput(const QString& input) {
+  return input == QLatin1String("-") ? ReadStandardInput() : ReadWholeFile(input, FileKinds::Any);
+}
+
+CheckedFile CheckTimetableFile(const QString& input) {
+  const LargeBuffer bytes = ReadCommandInput(input);
   return CheckWorkingFile(bytes.View());
 }
 
@@ -65,9 +69,14 @@ void SaveGraphFile(const QString& path, GraphFormat format, const QImage& pictur
       WriteFileAtomically(path, EncodeGraphPicture(format, picture));
       return;
     case GraphFormat::Svg:
-    case GraphFormat::Pdf:
-      WriteFileAtomically(path, DrawGraphDocument(format, timetable, controlSize));
+    case GraphFormat::Pdf: {
+      // Written as it is made; a failure on the way drops the writer and the old file stays.
+      AtomicFileWriter file(path);
+      WriteGraphDocument(format, timetable, controlSize,
+                         [&file](std::string_view bytes) { file.Write(bytes); });
+      file.Commit();
       return;
+    }
   }
 }
 

@@ -1,22 +1,38 @@
 #include "output/graph_documents.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
 
+#include "graph/redraw_graph.h"
+#include "io/codec.h"
 #include "model/error.h"
 #include "output/graph_pages.h"
+#include "output/graph_text_widths.h"
+#include "output/sink_device.h"
+#include "output/svg_canvas.h"
 #include "render/fonts.h"
 
 namespace lumo {
 
 namespace {
 
-// The documents are made in memory: only the safe writer ever touches the target file.
-std::string Bytes(const QBuffer& buffer) {
-  return std::string(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
+// How the texts' bytes are written in an SVG, from the code page's characters.
+const SvgTextCharacters& SvgCharacters() {
+  static const SvgTextCharacters characters = [] {
+    std::array<char32_t, 256> codePage{};
+    for (std::size_t byte = 0; byte < codePage.size(); ++byte) {
+      const char one = static_cast<char>(byte);
+      const QString decoded = FromWin1250(std::string_view(&one, 1));
+      codePage[byte] = decoded.size() == 1 ? decoded[0].unicode() : 0xFFFD;
+    }
+    return SvgTextCharacters(codePage);
+  }();
+  return characters;
 }
 
 void PaintHeader(QPainter& painter, const GraphPage& page, qreal pageWidth) {
@@ -31,38 +47,40 @@ void PaintHeader(QPainter& painter, const GraphPage& page, qreal pageWidth) {
 }
 
 void PaintPart(QPainter& painter, const GraphDrawing& drawing, const QRect& part,
-               const QTransform& toPage) {
+               const QTransform& toPage, std::span<const std::uint32_t> items) {
   if (part.isEmpty()) return;
   painter.save();
   painter.setTransform(toPage);
   painter.setClipRect(part);
-  drawing.Paint(painter, part);
+  drawing.Paint(painter, part, items);
   painter.restore();
 }
 
 }  // namespace
 
-std::string GraphSvg(const GraphDrawing& drawing) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(drawing.PictureSize());
-  svg.setViewBox(QRect({}, drawing.PictureSize()));
-  svg.setResolution(96);  // opens at the picture's size on the screen
-  svg.setTitle(QStringLiteral("Wykres ruchu"));
-  QPainter painter;
-  if (!painter.begin(&svg))
-    throw LumoError({.Kind = FailureKind::Platform, .Value = "Cannot draw the graph as SVG"});
-  drawing.Paint(painter, QRect({}, drawing.PictureSize()));
-  painter.end();
-  return Bytes(buffer);
+void WriteSvgDrawing(QSize controlSize, const ByteSink& sink,
+                     const std::function<void(Canvas&)>& draw) {
+  GraphTextWidths widths;
+  SvgCanvas canvas(
+      sink,
+      {.family = widths.Font().family().toStdString(),
+       .pixelSize = widths.Font().pixelSize(),
+       .ascent = widths.Ascent(),
+       .height = widths.Height()},
+      SvgCharacters(), [&widths](std::string_view text) { return widths.Width(text); },
+      controlSize.width(), controlSize.height());
+  draw(canvas);
+  canvas.Finish();
 }
 
-std::string GraphPdf(const GraphDrawing& drawing) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter pdf(&buffer);
+void WriteGraphSvg(const Timetable& timetable, QSize controlSize, const ByteSink& sink) {
+  WriteSvgDrawing(controlSize, sink,
+                  [&timetable](Canvas& canvas) { RedrawGraph(timetable, canvas); });
+}
+
+void WriteGraphPdf(const GraphDrawing& drawing, const ByteSink& sink) {
+  SinkDevice device(sink);
+  QPdfWriter pdf(&device);
   pdf.setPageLayout(QPageLayout(QPageSize(graph_paper::Paper), graph_paper::Orientation,
                                 QMarginsF(0, 0, 0, 0), QPageLayout::Point));
   pdf.setResolution(72);  // one unit a point
@@ -74,14 +92,25 @@ std::string GraphPdf(const GraphDrawing& drawing) {
   if (!painter.begin(&pdf))
     throw LumoError({.Kind = FailureKind::Platform, .Value = "Cannot draw the graph as PDF"});
   const std::vector<GraphPage> pages = GraphPages(drawing.PictureSize());
+  // The items of the stretch of the day the pages are for: the pages across it look only at
+  // those.
+  std::vector<std::uint32_t> stretchItems;
+  int stretchRow = -1;
   for (const GraphPage& page : pages) {
+    // Each finished page has gone to the sink: stop at the first that could not.
+    device.ThrowFailure();
+    if (page.firstRow != stretchRow) {
+      stretchRow = page.firstRow;
+      stretchItems = drawing.ItemsReaching(
+          QRect(0, page.bands.top(), drawing.PictureSize().width(), page.bands.height()));
+    }
     if (page.number > 1) pdf.newPage();
     PaintHeader(painter, page, pageWidth);
-    PaintPart(painter, drawing, page.timeScale, TimeScaleToPage(page));
-    PaintPart(painter, drawing, page.bands, BandsToPage(page));
+    PaintPart(painter, drawing, page.timeScale, TimeScaleToPage(page), stretchItems);
+    PaintPart(painter, drawing, page.bands, BandsToPage(page), stretchItems);
   }
   painter.end();
-  return Bytes(buffer);
+  device.Finish();
 }
 
 }  // namespace lumo

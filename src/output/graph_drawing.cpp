@@ -2,13 +2,12 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <limits>
+#include <utility>
 
 #include "io/codec.h"
+#include "model/error.h"
 #include "render/colour.h"
-#include "render/fonts.h"
-#include "render/qimage_canvas.h"
 
 namespace lumo {
 
@@ -16,33 +15,57 @@ namespace {
 
 // Glyphs and pens may reach this far beyond an item's box.
 constexpr int ReachBeyondBox = 4;
+// No pen of the graph is wider; what is wider is drawn this wide.
+constexpr int WidestPen = 255;
 
-// The picture's line rule in the middles of pixels: a line sets the pixels from its start up to
-// its end, leaving out the end; a pen of width w covers w / 2 pixels before the line and
-// (w - 1) / 2 after it across its longer axis.
-QLineF LineThroughPixels(QPoint from, QPoint to, int width) {
-  const int dx = to.x() - from.x();
-  const int dy = to.y() - from.y();
-  const bool alongX = std::abs(dx) >= std::abs(dy);
-  const qreal across = width % 2 == 1 ? 0.5 : 0.0;
-  // Going backwards, the start pixel's far edge is where the line begins.
-  const qreal along = (alongX ? dx : dy) < 0 ? 1.0 : 0.0;
-  const QPointF shift = alongX ? QPointF(along, across) : QPointF(across, along);
-  return QLineF(QPointF(from) + shift, QPointF(to) + shift);
+QPen LinePen(const DrawnItem& item, const PixelLine& line) {
+  QPen pen(QColor(item.color), item.penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  // Qt counts dashes in pen widths.
+  if (line.dot > 0) pen.setDashPattern({line.dot / item.penWidth, 2 * line.dot / item.penWidth});
+  return pen;
 }
 
 }  // namespace
 
 GraphDrawing::GraphDrawing(QSize controlSize)
-    : controlSize_(controlSize),
-      font_(GraphFont()),
-      metrics_(font_),
-      brush_(WhitePixel),
-      pen_(BlackPixel) {}
+    : controlSize_(controlSize), brush_(WhitePixel), pen_(BlackPixel) {}
+
+QRect GraphDrawing::Box(const DrawnItem& item) {
+  if (item.kind == DrawnItem::Kind::Line) {
+    return QRect(QPoint(std::min(item.x1, item.x2), std::min(item.y1, item.y2)),
+                 QPoint(std::max(item.x1, item.x2), std::max(item.y1, item.y2)));
+  }
+  return QRect(QPoint(item.x1, item.y1), QPoint(item.x2 - 1, item.y2 - 1));
+}
+
+bool GraphDrawing::Reaches(const DrawnItem& item, const QRect& area) {
+  // QRect::intersects is not inline, and this is asked for every item on every page.
+  const QRect box = Box(item);
+  return !box.isEmpty() && box.right() + ReachBeyondBox >= area.left() &&
+         box.left() - ReachBeyondBox <= area.right() &&
+         box.bottom() + ReachBeyondBox >= area.top() && box.top() - ReachBeyondBox <= area.bottom();
+}
+
+PixelLine GraphDrawing::Line(const DrawnItem& item) {
+  return LineThroughPixels(item.x1, item.y1, item.x2, item.y2, item.penWidth, item.dotted);
+}
+
+std::string_view GraphDrawing::TextBytes(const DrawnItem& item) const {
+  return std::string_view(texts_).substr(item.textStart, item.textLength);
+}
+
+QString GraphDrawing::Text(const DrawnItem& item) const {
+  return FromWin1250(TextBytes(item));
+}
+
+void GraphDrawing::Clear() {
+  items_.clear();
+  texts_.clear();
+}
 
 void GraphDrawing::SetSize(int width, int height) {
   size_ = QSize(width, height);
-  items_.clear();
+  Clear();
 }
 
 void GraphDrawing::EnsurePicture() {
@@ -51,8 +74,11 @@ void GraphDrawing::EnsurePicture() {
 
 void GraphDrawing::ClearPicture() {
   size_ = controlSize_;
-  items_.clear();
-  items_.push_back({.kind = DrawnItem::Kind::Fill, .color = WhitePixel, .box = QRect({}, size_)});
+  Clear();
+  items_.push_back({.kind = DrawnItem::Kind::Fill,
+                    .color = WhitePixel,
+                    .x2 = size_.width(),
+                    .y2 = size_.height()});
 }
 
 void GraphDrawing::SetBrushColor(TColor color) {
@@ -64,7 +90,7 @@ void GraphDrawing::SetPenColor(TColor color) {
 }
 
 void GraphDrawing::SetPenWidth(int width) {
-  penWidth_ = std::max(width, 1);
+  penWidth_ = std::clamp(width, 1, WidestPen);
 }
 
 void GraphDrawing::SetPenStyle(PenStyle style) {
@@ -75,78 +101,86 @@ void GraphDrawing::FillRect(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
   items_.push_back({.kind = DrawnItem::Kind::Fill,
                     .color = brush_,
-                    .box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))});
+                    .x1 = left,
+                    .y1 = top,
+                    .x2 = right,
+                    .y2 = bottom});
 }
 
 void GraphDrawing::MoveTo(int x, int y) {
-  current_ = QPoint(x, y);
+  currentX_ = x;
+  currentY_ = y;
 }
 
 void GraphDrawing::LineTo(int x, int y) {
-  const QPoint from = current_;
-  current_ = QPoint(x, y);
-  if (from == current_) return;
-  DrawnItem item{.kind = DrawnItem::Kind::Line,
-                 .color = pen_,
-                 .box = QRect(from, current_).normalized(),
-                 .line = LineThroughPixels(from, current_, penWidth_),
-                 .penWidth = penWidth_};
-  if (penStyle_ == PenStyle::Dot) {
-    // The picture counts dots in steps along the longer axis; a step of a slanted line is
-    // longer than a pixel.
-    const qreal steps = std::max(std::abs(x - from.x()), std::abs(y - from.y()));
-    item.dotLength = item.line.length() / steps / penWidth_;
-  }
-  items_.push_back(std::move(item));
+  const int fromX = std::exchange(currentX_, x);
+  const int fromY = std::exchange(currentY_, y);
+  if (fromX == x && fromY == y) return;
+  items_.push_back({.kind = DrawnItem::Kind::Line,
+                    .penWidth = static_cast<std::uint8_t>(penWidth_),
+                    .dotted = penStyle_ == PenStyle::Dot,
+                    .color = pen_,
+                    .x1 = fromX,
+                    .y1 = fromY,
+                    .x2 = x,
+                    .y2 = y});
 }
 
 void GraphDrawing::TextOut(int x, int y, std::string_view text) {
+  CheckContract(text.size() <= std::numeric_limits<std::uint32_t>::max() - texts_.size(),
+                "the texts of a drawing fit its index");
   items_.push_back({.kind = DrawnItem::Kind::Text,
                     .color = brush_,
-                    .box = QRect(x, y, TextWidth(text), metrics_.height()),
-                    .text = FromWin1250(text)});
+                    .x1 = x,
+                    .y1 = y,
+                    .x2 = x + widths_.Width(text),
+                    .y2 = y + widths_.Height(),
+                    .textStart = static_cast<std::uint32_t>(texts_.size()),
+                    .textLength = static_cast<std::uint32_t>(text.size())});
+  texts_.append(text);
 }
 
 int GraphDrawing::TextWidth(std::string_view text) {
-  // The same measure as the picture's, so that labels stand where they stand in the picture.
-  const auto known = widths_.find(std::string(text));
-  if (known != widths_.end()) return known->second;
-  const int width = metrics_.horizontalAdvance(FromWin1250(text));
-  widths_.emplace(text, width);
-  return width;
+  return widths_.Width(text);
 }
 
-void GraphDrawing::Paint(QPainter& painter, const QRect& visible) const {
-  painter.setFont(font_);
-  const QRect reach =
-      visible.adjusted(-ReachBeyondBox, -ReachBeyondBox, ReachBeyondBox, ReachBeyondBox);
-  QPen linePen;
+std::vector<std::uint32_t> GraphDrawing::ItemsReaching(const QRect& area) const {
+  std::vector<std::uint32_t> reaching;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (Reaches(items_[i], area)) reaching.push_back(static_cast<std::uint32_t>(i));
+  }
+  return reaching;
+}
+
+void GraphDrawing::Paint(QPainter& painter, const QRect& visible,
+                         std::span<const std::uint32_t> among) const {
+  painter.setFont(widths_.Font());
+  const int ascent = widths_.Ascent();
+  QPen currentPen;
   bool penSet = false;
-  for (const DrawnItem& item : items_) {
-    if (!item.box.intersects(reach)) continue;
+  const auto usePen = [&](const QPen& pen) {
+    if (penSet && pen == currentPen) return;
+    painter.setPen(pen);
+    currentPen = pen;
+    penSet = true;
+  };
+  for (const std::uint32_t index : among) {
+    const DrawnItem& item = items_[index];
+    if (!Reaches(item, visible)) continue;
     switch (item.kind) {
       case DrawnItem::Kind::Fill:
-        painter.fillRect(item.box, QColor(item.color));
+        painter.fillRect(Box(item), QColor(item.color));
         break;
       case DrawnItem::Kind::Line: {
-        QPen pen(QColor(item.color), item.penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        if (item.dotLength > 0) pen.setDashPattern({item.dotLength, 2 * item.dotLength});
-        if (!penSet || pen != linePen) {
-          painter.setPen(pen);
-          linePen = pen;
-          penSet = true;
-        }
-        painter.drawLine(item.line);
+        const PixelLine line = Line(item);
+        usePen(LinePen(item, line));
+        painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
         break;
       }
       case DrawnItem::Kind::Text:
-        painter.fillRect(item.box, QColor(item.color));
-        if (!penSet || linePen != QPen(QColor(BlackPixel))) {
-          linePen = QPen(QColor(BlackPixel));
-          painter.setPen(linePen);
-          penSet = true;
-        }
-        painter.drawText(QPointF(item.box.left(), item.box.top() + metrics_.ascent()), item.text);
+        painter.fillRect(Box(item), QColor(item.color));
+        usePen(QPen(QColor(BlackPixel)));
+        painter.drawText(QPointF(item.x1, item.y1 + ascent), Text(item));
         break;
     }
   }

@@ -1,33 +1,39 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QFontMetrics>
-#include <QLineF>
-#include <QPoint>
 #include <QRect>
+#include <QRgb>
 #include <QSize>
 #include <QString>
+#include <cstdint>
+#include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "graph/canvas.h"
+#include "output/graph_text_widths.h"
+#include "output/pixel_line.h"
 
 class QPainter;
 
 namespace lumo {
 
-// One thing the graph drew, in the picture's pixels, ready to be painted by any QPainter.
+// One thing the graph drew, in the picture's pixels. Kept small: a large timetable draws
+// hundreds of thousands of them, all kept until the pages are made.
 struct DrawnItem {
-  enum class Kind { Fill, Line, Text };
+  enum class Kind : std::uint8_t { Fill, Line, Text };
   Kind kind = Kind::Fill;
-  QRgb color = 0;  // fill, line or the text's box
-  QRect box;       // what the item may touch, for leaving out the items a page does not show
-  QLineF line;     // a line through the middles of its pixels
-  int penWidth = 1;
-  qreal dotLength = 0;  // dotted lines: the length of a dot in pen widths; 0 for solid lines
-  QString text;
+  std::uint8_t penWidth = 1;  // lines
+  bool dotted = false;        // lines
+  QRgb color = 0;             // of the fill, the line or the text's box
+  // Fills and texts: the box, left and top in, right and bottom out. Lines: from (x1, y1) to
+  // (x2, y2), leaving out the end pixel.
+  std::int32_t x1 = 0;
+  std::int32_t y1 = 0;
+  std::int32_t x2 = 0;
+  std::int32_t y2 = 0;
+  std::uint32_t textStart = 0;  // texts: their Windows-1250 bytes in the drawing's texts
+  std::uint32_t textLength = 0;
 };
 
 // A canvas that keeps what the graph draws instead of setting pixels, so that vector files show
@@ -42,9 +48,20 @@ class GraphDrawing final : public Canvas {
   QSize PictureSize() const { return size_; }
   const std::vector<DrawnItem>& Items() const { return items_; }
 
-  // Paints the items that reach into the visible part of the picture; the painter's transform
-  // maps the picture's pixels where they belong.
-  void Paint(QPainter& painter, const QRect& visible) const;
+  // What an item may touch, before its glyphs or pen reach beyond: the box of a fill or text,
+  // the pixels between a line's ends.
+  static QRect Box(const DrawnItem& item);
+  // Whether the item may reach into the area, its glyphs and pen included.
+  static bool Reaches(const DrawnItem& item, const QRect& area);
+  static PixelLine Line(const DrawnItem& item);
+  std::string_view TextBytes(const DrawnItem& item) const;
+  QString Text(const DrawnItem& item) const;
+
+  // The positions in Items() of the items that may reach into the area, in drawing order.
+  std::vector<std::uint32_t> ItemsReaching(const QRect& area) const;
+  // Paints those of the items at the positions that reach into the visible part of the picture;
+  // the painter's transform maps the picture's pixels where they belong.
+  void Paint(QPainter& painter, const QRect& visible, std::span<const std::uint32_t> among) const;
 
   void SetSize(int width, int height) override;
   void EnsurePicture() override;
@@ -60,17 +77,19 @@ class GraphDrawing final : public Canvas {
   int TextWidth(std::string_view text) override;
 
  private:
+  void Clear();
+
   QSize controlSize_;
   QSize size_;
   std::vector<DrawnItem> items_;
-  QFont font_;
-  QFontMetrics metrics_;
-  std::unordered_map<std::string, int> widths_;
+  std::string texts_;
+  GraphTextWidths widths_;
   QRgb brush_;
   QRgb pen_;
   int penWidth_ = 1;
   PenStyle penStyle_ = PenStyle::Solid;
-  QPoint current_;
+  int currentX_ = 0;
+  int currentY_ = 0;
 };
 
 }  // namespace lumo

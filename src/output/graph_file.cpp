@@ -72,6 +72,23 @@ std::string EncodePng(const QImage& picture) {
   return std::string(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
 }
 
+// Draws nothing and measures every text as empty: the redraw fails where it would on any canvas.
+class NoDrawing final : public Canvas {
+ public:
+  void SetSize(int, int) override {}
+  void EnsurePicture() override {}
+  void ClearPicture() override {}
+  void SetBrushColor(TColor) override {}
+  void FillRect(int, int, int, int) override {}
+  void SetPenColor(TColor) override {}
+  void SetPenWidth(int) override {}
+  void SetPenStyle(PenStyle) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+  void TextOut(int, int, std::string_view) override {}
+  int TextWidth(std::string_view) override { return 0; }
+};
+
 }  // namespace
 
 GraphFormat GraphFormatForName(const QString& path) {
@@ -90,10 +107,20 @@ std::string EncodeGraphPicture(GraphFormat format, const QImage& picture) {
   return format == GraphFormat::Png ? EncodePng(picture) : EncodeBitmap(picture);
 }
 
-std::string DrawGraphDocument(GraphFormat format, const Timetable& timetable, QSize controlSize) {
+void WriteGraphDocument(GraphFormat format, const Timetable& timetable, QSize controlSize,
+                        const ByteSink& sink) {
+  if (format == GraphFormat::Svg) {
+    WriteGraphSvg(timetable, controlSize, sink);
+    return;
+  }
   GraphDrawing drawing(controlSize);
   RedrawGraph(timetable, drawing);
-  return format == GraphFormat::Svg ? GraphSvg(drawing) : GraphPdf(drawing);
+  WriteGraphPdf(drawing, sink);
+}
+
+void CheckGraphCanBeDrawn(const Timetable& timetable) {
+  NoDrawing nothing;
+  RedrawGraph(timetable, nothing);
 }
 
 }  // namespace lumo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/records.h"
+#include "output/byte_sink.h"
 
 namespace lumo {
 
@@ -21,9 +22,15 @@ bool HoldsPixels(GraphFormat format);
 // The bytes of a BMP or PNG file of the picture; PNG keeps every pixel exactly.
 std::string EncodeGraphPicture(GraphFormat format, const QImage& picture);
 
-// The graph of the timetable as an SVG or PDF file, drawn anew by the same drawing as the picture;
-// controlSize is the blank picture's size when there is no direction. Throws the redraw's
-// LumoError when a train cannot be drawn.
-std::string DrawGraphDocument(GraphFormat format, const Timetable& timetable, QSize controlSize);
+// The graph of the timetable as an SVG or PDF file, drawn anew by the same drawing as the picture
+// and handed to the sink as it is made; controlSize is the blank picture's size when there is no
+// direction. Throws the redraw's LumoError when a train cannot be drawn: a PDF before the sink
+// has taken anything, an SVG after it has taken what was drawn before the train. Give it a sink
+// that can drop what it took, such as the safe writer.
+void WriteGraphDocument(GraphFormat format, const Timetable& timetable, QSize controlSize,
+                        const ByteSink& sink);
+
+// Throws the redraw's LumoError when a train of the timetable cannot be drawn; draws nothing.
+void CheckGraphCanBeDrawn(const Timetable& timetable);
 
 }  // namespace lumo

@@ -53,7 +53,8 @@ void TForm1::Button18Click() {
   if (Problems == nullptr) {
     Problems = new ProblemsWindow(this);
     connect(Problems, &ProblemsWindow::FindingChosen, this, [this](std::size_t finding) {
-      RunHandler(*dialogs_, [this, finding] { ShowFinding(finding); });
+      RunHandler(*dialogs_, QStringLiteral("obwiednia pociągów na wykresie"),
+                 [this, finding] { ShowFinding(finding); });
     });
     connect(Problems, &ProblemsWindow::Closed, Image2, &PictureView::ClearOutline);
   }

@@ -1,21 +1,28 @@
 // The graph as SVG and PDF: rendered back, it agrees with the picture the window shows.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSvgRenderer>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <cmath>
+#include <new>
 
 #include "graph/redraw_graph.h"
+#include "io/codec.h"
+#include "model/error.h"
 #include "output/graph_documents.h"
 #include "output/graph_drawing.h"
 #include "output/graph_file.h"
 #include "output/graph_pages.h"
+#include "output/rendered_back.h"
 #include "render/colour.h"
 #include "render/fonts.h"
 #include "render/qimage_canvas.h"
+#include "support/error_message.h"
 #include "support/file_bytes.h"
 #include "support/timetable_builder.h"
 
@@ -73,21 +80,11 @@ GraphDrawing Drawing(const Timetable& timetable) {
   return drawing;
 }
 
-// Where a vector rendering may differ from the picture by more than a pixel's shading: around
-// texts (the glyphs are not hinted alike) and along slanted lines (shaded at their edges).
-QImage ShadedPlaces(const GraphDrawing& drawing) {
-  QImage mask(drawing.PictureSize(), QImage::Format_Grayscale8);
-  mask.fill(0);
-  QPainter painter(&mask);
-  for (const DrawnItem& item : drawing.Items()) {
-    if (item.kind == DrawnItem::Kind::Text) {
-      painter.fillRect(item.box.adjusted(-3, -3, 3, 3), Qt::white);
-    } else if (item.kind == DrawnItem::Kind::Line && item.line.dx() != 0 && item.line.dy() != 0) {
-      painter.setPen(QPen(Qt::white, 5));
-      painter.drawLine(item.line);
-    }
-  }
-  return mask;
+std::string Document(GraphFormat format, const Timetable& timetable) {
+  std::string bytes;
+  WriteGraphDocument(format, timetable, BlankPictureSize,
+                     [&bytes](std::string_view piece) { bytes += piece; });
+  return bytes;
 }
 
 int Difference(QRgb a, QRgb b) {
@@ -95,7 +92,7 @@ int Difference(QRgb a, QRgb b) {
                    std::abs(qBlue(a) - qBlue(b))});
 }
 
-// How far the pixel has moved from white towards the colour, 0 to 1, when it lies on that way.
+// Whether the pixel lies on the way from white towards the colour, well on from white.
 bool LeansTowards(QRgb pixel, QRgb colour) {
   const double c[3] = {qRed(colour) - 255.0, qGreen(colour) - 255.0, qBlue(colour) - 255.0};
   const double p[3] = {qRed(pixel) - 255.0, qGreen(pixel) - 255.0, qBlue(pixel) - 255.0};
@@ -108,9 +105,9 @@ bool LeansTowards(QRgb pixel, QRgb colour) {
 
 // Compares a rendering of part of the picture, placed at `at` in `rendered`, with the picture:
 // outside the shaded places every pixel alike (fills, grid and station lines), and every pixel of
-// a leg matched by a pixel of its colour at most legReach pixels away.
+// a leg matched by a pixel of its colour at most one pixel away.
 void ExpectAgrees(const QImage& picture, const QImage& mask, const QRect& part,
-                  const QImage& rendered, QPoint at, int legReach = 1) {
+                  const QImage& rendered, QPoint at) {
   const QRgb legColours[] = {ToQRgb(Red), ToQRgb(Blue), ToQRgb(Green)};
   int differing = 0, legPixels = 0, legsMissed = 0;
   std::string firstDifference;
@@ -127,8 +124,8 @@ void ExpectAgrees(const QImage& picture, const QImage& mask, const QRect& part,
         if ((expected & 0xFFFFFF) != (colour & 0xFFFFFF)) continue;
         ++legPixels;
         bool found = false;
-        for (int dy = -legReach; dy <= legReach && !found; ++dy) {
-          for (int dx = -legReach; dx <= legReach && !found; ++dx) {
+        for (int dy = -1; dy <= 1 && !found; ++dy) {
+          for (int dx = -1; dx <= 1 && !found; ++dx) {
             const QPoint near = r + QPoint(dx, dy);
             found = rendered.rect().contains(near) && LeansTowards(rendered.pixel(near), colour);
           }
@@ -181,30 +178,26 @@ TEST(GraphSvg, RenderedBackAgreesWithThePicture) {
   const GraphDrawing drawing = Drawing(timetable);
   ASSERT_EQ(drawing.PictureSize(), picture.size());
 
-  const std::string svg = DrawGraphDocument(GraphFormat::Svg, timetable, BlankPictureSize);
-  QSvgRenderer renderer(QByteArray::fromStdString(svg));
-  ASSERT_TRUE(renderer.isValid());
-  EXPECT_EQ(renderer.viewBox(), QRect(QPoint(), picture.size()));
-  QImage rendered(picture.size(), QImage::Format_RGB32);
-  rendered.fill(Qt::white);
-  QPainter painter(&rendered);
-  renderer.render(&painter, QRectF(rendered.rect()));
-  painter.end();
-  // Qt's own dasher (the SVG file's dash lengths are exact) lets the dots of a long slanted line
-  // wander up to two pixels; poppler puts them where the picture has them (see the PDF's test).
-  ExpectAgrees(picture, ShadedPlaces(drawing), picture.rect(), rendered, QPoint(), 2);
+  const std::string svg = Document(GraphFormat::Svg, timetable);
+  const QImage rendered = test::RenderSvg(svg);
+  ASSERT_EQ(rendered.size(), picture.size());
+  ExpectAgrees(picture, test::ShadedPlaces(drawing), picture.rect(), rendered, QPoint());
 
   // Texts stay texts, in the graph's font, decoded from Windows-1250.
   const QString text = QString::fromStdString(svg);
   EXPECT_TRUE(text.contains(">Łódź</text>"));
   EXPECT_TRUE(text.contains(">1027</text>"));
-  EXPECT_TRUE(text.contains(QStringLiteral("font-family=\"%1\"").arg(GraphFont().family())));
+  EXPECT_TRUE(text.contains(QStringLiteral("font-family=\"'%1', ").arg(GraphFont().family())));
+  // Runs of one pen or brush share a group: fewer groups than half the things drawn.
+  EXPECT_LT(text.count("<g "), qsizetype(drawing.Items().size() / 2));
 }
 
 TEST(GraphSvg, WithoutDirectionsIsABlankPictureOfTheControlSize) {
-  const std::string svg = DrawGraphDocument(GraphFormat::Svg, Timetable{}, BlankPictureSize);
-  QSvgRenderer renderer(QByteArray::fromStdString(svg));
-  EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 137, 129));
+  const std::string svg = Document(GraphFormat::Svg, Timetable{});
+  EXPECT_NE(svg.find("width=\"137\" height=\"129\" viewBox=\"0 0 137 129\""), std::string::npos);
+  QImage white(137, 129, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  EXPECT_TRUE(test::RenderSvg(svg) == white);
 }
 
 TEST(GraphPages, CoverTheWholePictureOnA4Across) {
@@ -245,29 +238,154 @@ TEST(GraphPages, CoverTheWholePictureOnA4Across) {
   EXPECT_EQ(PageNumberText(GraphPages(QSize(2680, 7200))[35]), "strona 36 z 36");
 }
 
+// Every byte from 1 to 255 in the abbreviation of a direction ("D", the byte, its value in
+// decimal) and in the number of a train that comes from it ("T", the byte, its value).
+Timetable EveryByteInNames() {
+  Timetable timetable;
+  timetable.Categories = {Category("Os", Red)};
+  for (int b = 1; b < 256; ++b) {
+    const std::string byte = std::string(1, static_cast<char>(b)) + std::to_string(b);
+    timetable.Directions.push_back(Direction("D" + byte, true, 2, "4"));
+    const int minutes = 5 * b;
+    const std::string arrival = std::to_string(minutes / 60) + ":" + std::to_string(minutes % 60);
+    timetable.Trains.push_back(Train({.number = "T" + byte,
+                                      .category = "Os",
+                                      .from = "D" + byte,
+                                      .to = "-",
+                                      .arrival = arrival.c_str()}));
+  }
+  return timetable;
+}
+
+QChar CharacterOf(int byte) {
+  const char one = static_cast<char>(byte);
+  return FromWin1250(std::string_view(&one, 1))[0];
+}
+
+TEST(GraphFiles, AnyByteInANameOrNumberGivesAWellFormedSvgThatShowsIt) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("bytes.svg");
+  test::Spit(path, Document(GraphFormat::Svg, EveryByteInNames()));
+  test::RunProgram("xmllint", {"--noout", path});
+
+  // The texts as an XML reader reads them back.
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader reader(&file);
+  QSet<QString> texts;
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text") {
+      texts.insert(reader.readElementText());
+    }
+  }
+  ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+  for (int b = 1; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    // A control character (no glyph; XML forbids most) as the replacement character.
+    const QChar c = CharacterOf(b);
+    const QString seen = c.category() == QChar::Other_Control ? QString(QChar(0xFFFD)) : c;
+    EXPECT_TRUE(texts.contains("D" + seen + QString::number(b)));
+    EXPECT_TRUE(texts.contains("T" + seen + QString::number(b)));
+  }
+}
+
+TEST(GraphFiles, AnyByteInANameOrNumberGivesAPdfWhoseTextShowsIt) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("bytes.pdf");
+  test::Spit(path, Document(GraphFormat::Pdf, EveryByteInNames()));
+  // pdftotext joins texts that stand side by side with a blank.
+  const QString text = QString::fromUtf8(test::RunProgram("pdftotext", {path, "-"}));
+  const QStringList words = text.split(QRegularExpression("\\s+"));
+  const QSet<QString> texts(words.begin(), words.end());
+  for (int b = 1; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    // Drawn as the window draws it: a character with a glyph as itself; a control character, a
+    // blank or an invisible one as at most a gap.
+    const QChar c = CharacterOf(b);
+    const bool glyph =
+        !c.isSpace() && c.category() != QChar::Other_Control && c.category() != QChar::Other_Format;
+    for (const QString& first : {QStringLiteral("D"), QStringLiteral("T")}) {
+      const QString number = QString::number(b);
+      if (glyph) {
+        EXPECT_TRUE(texts.contains(first + c + number)) << first.toStdString();
+      } else {
+        // Nothing or a blank between the parts; the wide gap of a tab may set them apart.
+        bool apart = c == '\t' && texts.contains(first) && texts.contains(number);
+        for (qsizetype i = 0; i + 1 < words.size() && !apart; ++i) {
+          apart = words[i] == first && words[i + 1] == number;
+        }
+        EXPECT_TRUE(texts.contains(first + number) || apart) << first.toStdString();
+      }
+    }
+  }
+}
+
+// A sink that fails half-way, as a full disk or a lack of memory makes it fail: the error comes
+// out of the writer as it was thrown (none is lost inside Qt's PDF writer), and the sink is not
+// called again.
+TEST(GraphFiles, ASinkThatFailsStopsTheFileWithItsError) {
+  const Timetable timetable = DayOfTrains();
+  for (const GraphFormat format : {GraphFormat::Svg, GraphFormat::Pdf}) {
+    const std::size_t size = Document(format, timetable).size();
+    for (const bool memory : {false, true}) {
+      SCOPED_TRACE(std::string(format == GraphFormat::Svg ? "svg" : "pdf") +
+                   (memory ? " out of memory" : " disk full"));
+      std::size_t taken = 0;
+      int callsAfterFailing = 0;
+      bool failed = false;
+      const auto sink = [&](std::string_view piece) {
+        if (failed) ++callsAfterFailing;
+        if (taken + piece.size() > size / 2) {
+          failed = true;
+          if (memory) throw std::bad_alloc();
+          throw LumoError({.Kind = FailureKind::StreamWrite});
+        }
+        taken += piece.size();
+      };
+      try {
+        WriteGraphDocument(format, timetable, BlankPictureSize, sink);
+        ADD_FAILURE() << "no error";
+      } catch (const std::bad_alloc&) {
+        EXPECT_TRUE(memory);
+      } catch (const LumoError& error) {
+        EXPECT_FALSE(memory);
+        EXPECT_STREQ(error.what(), "Stream write error");
+      }
+      EXPECT_TRUE(failed);
+      EXPECT_EQ(callsAfterFailing, 0);
+    }
+  }
+}
+
+// Standard output cannot drop what it took, so lumo-cli asks first whether the graph can be drawn.
+TEST(GraphFiles, TheCheckBeforeWritingFailsWhereTheDrawingWould) {
+  Timetable timetable = DayOfTrains();
+  EXPECT_EQ(test::MessageOf([&] { CheckGraphCanBeDrawn(timetable); }), "(no error)");
+  timetable.Directions[1].TotalRunTimes = "12,x,20";
+  const std::string message = test::MessageOf([&] { CheckGraphCanBeDrawn(timetable); });
+  EXPECT_EQ(message, "'x' is not a valid integer value");
+  EXPECT_EQ(test::MessageOf([&] { Document(GraphFormat::Svg, timetable); }), message);
+}
+
 class GraphPdf : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
   QString Write(const Timetable& timetable) {
     const QString path = dir_.filePath("graph.pdf");
-    test::Spit(path, DrawGraphDocument(GraphFormat::Pdf, timetable, BlankPictureSize));
+    test::Spit(path, Document(GraphFormat::Pdf, timetable));
     return path;
   }
 
-  static QString Run(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(60'000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+  static QString Text(const QString& program, const QStringList& args) {
+    return QString::fromUtf8(test::RunProgram(program, args));
   }
 
   // One page at 96 dots an inch, where a pixel of the picture is a pixel of the rendering.
   QImage RenderPage(const QString& pdf, int number) {
     const QString prefix = dir_.filePath("page");
-    Run("pdftoppm", {"-r", "96", "-f", QString::number(number), "-l", QString::number(number),
-                     "-singlefile", "-png", pdf, prefix});
+    test::RunProgram("pdftoppm", {"-r", "96", "-f", QString::number(number), "-l",
+                                  QString::number(number), "-singlefile", "-png", pdf, prefix});
     return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
   }
 
@@ -278,7 +396,7 @@ TEST_F(GraphPdf, PagesRenderedBackAgreeWithThePicture) {
   const Timetable timetable = DayOfTrains();
   const QImage picture = Picture(timetable);
   const GraphDrawing drawing = Drawing(timetable);
-  const QImage mask = ShadedPlaces(drawing);
+  const QImage mask = test::ShadedPlaces(drawing);
   const QString pdf = Write(timetable);
   const std::vector<GraphPage> pages = GraphPages(picture.size());
   ASSERT_EQ(pages.size(), 12u);
@@ -301,26 +419,26 @@ TEST_F(GraphPdf, EveryLabelIsTextOnThePageOfItsHour) {
   const Timetable timetable = DayOfTrains();
   const GraphDrawing drawing = Drawing(timetable);
   const QString pdf = Write(timetable);
-  const QString info = Run("pdfinfo", {pdf});
+  const QString info = Text("pdfinfo", {pdf});
   EXPECT_TRUE(info.contains(QRegularExpression("Pages: +12\n"))) << info.toStdString();
   EXPECT_TRUE(info.contains("Page size:       842 x 595 pts (A4)")) << info.toStdString();
-  EXPECT_TRUE(Run("pdffonts", {pdf})
+  EXPECT_TRUE(Text("pdffonts", {pdf})
                   .contains(QRegularExpression("DejaVuSans +CID TrueType +"
                                                "Identity-H +yes")));
 
   int labels = 0;
   for (const GraphPage& page : GraphPages(drawing.PictureSize())) {
     SCOPED_TRACE(page.number);
-    const QString text = Run("pdftotext", {"-f", QString::number(page.number), "-l",
-                                           QString::number(page.number), pdf, "-"});
+    const QString text = Text("pdftotext", {"-f", QString::number(page.number), "-l",
+                                            QString::number(page.number), pdf, "-"});
     EXPECT_TRUE(text.contains(PageNumberText(page)));
     for (const DrawnItem& item : drawing.Items()) {
-      if (item.kind != DrawnItem::Kind::Text || item.box.top() < page.firstRow ||
-          item.box.top() >= page.lastRow || item.box.left() < 0) {
+      if (item.kind != DrawnItem::Kind::Text || item.y1 < page.firstRow ||
+          item.y1 >= page.lastRow || item.x1 < 0) {
         continue;
       }
       ++labels;
-      EXPECT_TRUE(text.contains(item.text)) << item.text.toStdString();
+      EXPECT_TRUE(text.contains(drawing.Text(item))) << drawing.Text(item).toStdString();
     }
   }
   EXPECT_EQ(labels, 144 + 3 + 2 * 28) << "every time label, abbreviation and train label";
@@ -329,7 +447,7 @@ TEST_F(GraphPdf, EveryLabelIsTextOnThePageOfItsHour) {
 TEST_F(GraphPdf, AWideStationTakesPagesAcross) {
   Timetable timetable;
   for (int i = 0; i < 12; ++i) timetable.Directions.push_back(Direction("K", i % 2 == 0, 10));
-  const QString info = Run("pdfinfo", {Write(timetable)});
+  const QString info = Text("pdfinfo", {Write(timetable)});
   EXPECT_TRUE(info.contains(QRegularExpression("Pages: +36\n"))) << info.toStdString();
 }
 
