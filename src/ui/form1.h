@@ -166,7 +166,7 @@ class TForm1 final : public QWidget {
   // Empties the three list boxes and fills them with the labels of the records.
   void RefillListBoxes();
 
-  // Gives the problems window the findings of the lists as they are now.
+  // While the problems window is open, gives it the findings of the lists as they are now.
   void ShowProblems();
   // Selects the record of a finding of the problems window in its list box, and shows the
   // finding's time and trains on the graph.
