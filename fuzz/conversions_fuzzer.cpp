@@ -13,11 +13,6 @@
 namespace lumo::fuzz {
 namespace {
 
-// what() ends at the first NUL of a message; no text from a file or a control holds one.
-std::string UpToNul(const std::string& message) {
-  return message.substr(0, message.find('\0'));
-}
-
 bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -78,7 +73,8 @@ void CheckInteger(std::string_view text) {
     FUZZ_CHECK(value == *expected, "'" + std::string(text) + "' gave " + std::to_string(value));
   } catch (const LumoError& e) {
     FUZZ_CHECK(!expected.has_value(), "refused: '" + std::string(text) + "'");
-    FUZZ_CHECK(e.what() == UpToNul(InvalidIntegerMessage(text)), e.what());
+    FUZZ_CHECK(e.failure().Kind == FailureKind::InvalidInteger && e.failure().Value == text,
+               e.what());
   }
 }
 
@@ -94,7 +90,7 @@ void CheckTime(std::string_view text) {
     const double ms = value * MillisecondsPerDay;
     FUZZ_CHECK(std::fabs(ms - std::nearbyint(ms)) < 1e-6, std::string(text));
   } catch (const LumoError& e) {
-    FUZZ_CHECK(e.what() == UpToNul(InvalidTimeMessage(text)), e.what());
+    FUZZ_CHECK(e.failure().Kind == FailureKind::InvalidTime && e.failure().Value == text, e.what());
   }
 }
 

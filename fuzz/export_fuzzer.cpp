@@ -23,9 +23,9 @@ bool IsExportMessage(std::string_view message) {
 // Fields are counted at blanks, which only holds when no text of the timetable holds a blank
 // (the reader lets a quoted field keep one).
 bool TextsWithoutBlanks(const Timetable& t) {
-  const auto clean = [](std::initializer_list<const std::string*> texts) {
-    for (const std::string* text : texts) {
-      if (text->find(' ') != std::string::npos) return false;
+  const auto clean = [](std::initializer_list<const Text*> texts) {
+    for (const Text* text : texts) {
+      if (text->View().find(' ') != std::string_view::npos) return false;
     }
     return true;
   };
