@@ -37,6 +37,9 @@ struct CheckContext {
 // all day, or with a block run time of days, has billions of pairs; past this many the planner
 // learns nothing new, and the check would run out of time and memory.
 inline constexpr std::size_t MostPairsTold = 100'000;
+// A pair of trains may be found twice (a stay over midnight is two pieces, a block of more than
+// half a day reaches round the clock), so twice the pairs told are gathered before stopping.
+inline constexpr std::size_t MostPairsGathered = 2 * MostPairsTold;
 
 // Tells, after the last pair told, that more pairs of the kind were left out.
 void AddPairsLeftOut(CheckContext& context, std::size_t lastTrain, FindingKind kind);
