@@ -12,6 +12,17 @@
 
 namespace lumo {
 
+namespace {
+
+// Categories, directions, trains, each in list order; findings of one record keep their order.
+void SortByRecord(std::vector<Finding>& findings) {
+  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    return std::make_pair(a.Record, a.Position) < std::make_pair(b.Record, b.Position);
+  });
+}
+
+}  // namespace
+
 std::vector<Finding> CheckTimetable(const Timetable& timetable, const RecordLines* lines) {
   check::CheckContext context(timetable, lines);
   check::FindSharedAbbrevs(context);
@@ -30,9 +41,23 @@ std::vector<Finding> CheckTimetable(const Timetable& timetable, const RecordLine
       finding.Message += check::StopsExportNote;
     }
   }
-  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-    return std::make_pair(a.Record, a.Position) < std::make_pair(b.Record, b.Position);
+  SortByRecord(findings);
+  return findings;
+}
+
+std::vector<Finding> CheckTrainConflicts(const Timetable& timetable, std::size_t mostPairs) {
+  check::CheckContext context(timetable, nullptr);
+  context.mostPairs = mostPairs;
+  // The headways need the nearest sections' run times; what is wrong with the lists is left out.
+  check::RunTimeFindings runTimes(context);
+  runTimes.FindAll();
+  check::FindTrackClashes(context);
+  check::FindHeadways(context, runTimes);
+  std::vector<Finding> findings = std::move(context.findings);
+  std::erase_if(findings, [](const Finding& f) {
+    return f.Kind != FindingKind::TrackClash && f.Kind != FindingKind::Headway;
   });
+  SortByRecord(findings);
   return findings;
 }
 

@@ -32,11 +32,12 @@ std::string WhenStanding(const TTrain& train, Standing standing) {
   return FormatClock(train.Arrival) + "-" + FormatClock(train.Departure);
 }
 
-// At most MostPairsTold pairs of trains; leftOut tells whether there were more.
-std::vector<Clash> FindClashes(const std::vector<TrackStay>& stays, bool& leftOut) {
+// At most `most` pairs of trains; leftOut tells whether there were more.
+std::vector<Clash> FindClashes(const std::vector<TrackStay>& stays, std::size_t most,
+                               bool& leftOut) {
   bool stopped = false;
   std::vector<Clash> clashes;
-  for (const MeetingStays& pair : FindMeetingStays(stays, MostPairsGathered, stopped)) {
+  for (const MeetingStays& pair : FindMeetingStays(stays, PairsGathered(most), stopped)) {
     const TrackStay& a = stays[pair.earlier];
     const TrackStay& b = stays[pair.later];
     const bool bIsLater = b.Train > a.Train;
@@ -53,8 +54,8 @@ std::vector<Clash> FindClashes(const std::vector<TrackStay>& stays, bool& leftOu
                               return a.later == b.later && a.earlier == b.earlier;
                             }),
                 clashes.end());
-  leftOut = stopped || clashes.size() > MostPairsTold;
-  if (clashes.size() > MostPairsTold) clashes.resize(MostPairsTold);
+  leftOut = stopped || clashes.size() > most;
+  if (clashes.size() > most) clashes.resize(most);
   return clashes;
 }
 
@@ -64,7 +65,7 @@ void FindTrackClashes(CheckContext& context) {
   const std::vector<TTrain>& trains = context.timetable.Trains;
   const std::vector<TrackStay> stays = StaysOnTracks(trains);
   bool leftOut = false;
-  const std::vector<Clash> clashes = FindClashes(stays, leftOut);
+  const std::vector<Clash> clashes = FindClashes(stays, context.mostPairs, leftOut);
   for (const Clash& clash : clashes) {
     const TTrain& later = trains[clash.later];
     const TTrain& earlier = trains[clash.earlier];

@@ -121,7 +121,8 @@ std::vector<MeetingStays> FindMeetingStays(const std::vector<TrackStay>& stays, 
 std::vector<bool> StaysThatClash(const std::vector<TrackStay>& stays) {
   std::vector<bool> clash(stays.size(), false);
   bool stopped = false;
-  for (const MeetingStays& pair : FindMeetingStays(stays, check::MostPairsGathered, stopped)) {
+  for (const MeetingStays& pair :
+       FindMeetingStays(stays, check::PairsGathered(check::MostPairsTold), stopped)) {
     clash[pair.earlier] = true;
     clash[pair.later] = true;
   }

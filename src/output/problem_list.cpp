@@ -42,11 +42,11 @@ ProblemList::ProblemList(const PaperProblems& problems, qreal width, PaperText f
     AddWrapped(QString::number(problem.number) + QStringLiteral("."), places[i], problem.message,
                textLeft, width - textLeft);
   }
-  if (problems.leftOut > 0) {
+  if (problems.more) {
     AddWrapped({}, {},
-               QStringLiteral("… i jeszcze %1, bez numerów; wszystkie wypisuje sprawdzenie "
-                              "rozkładu (lumo-cli check).")
-                   .arg(problems.leftOut),
+               QStringLiteral("Sprawdzenie rozkładu znajduje ich więcej; tu są pierwsze %1. "
+                              "Wszystkie wypisuje lumo-cli check.")
+                   .arg(problems.problems.size()),
                0, width);
   }
 }

@@ -13,7 +13,7 @@ namespace lumo {
 
 // The list of the problems marked on the graph, laid out in lines across a width: a word about
 // what it lists, then each problem by its number, where its mark stands, and the check's words,
-// wrapped; at the end how many more there were, when there were more than were marked.
+// wrapped; at the end a word that there are more, when the check finds more than are marked.
 class ProblemList {
  public:
   // where(problem): where its mark stands, e.g. "str. 7  12:14".

@@ -79,16 +79,16 @@ bool AnchorOnOneLine(const std::vector<LegEnd>& later, const std::vector<LegEnd>
 
 PaperProblems FindPaperProblems(const Timetable& timetable, const TimetableLookups& lookups,
                                 const std::vector<BandPlace>& places) {
-  std::vector<Finding> findings = CheckTimetable(timetable);
-  std::erase_if(findings, [](const Finding& f) {
-    return (f.Kind != FindingKind::TrackClash && f.Kind != FindingKind::Headway) ||
-           f.Other == NoPosition || !f.Minute;
-  });
+  std::vector<Finding> findings = CheckTrainConflicts(timetable, MostProblemsMarked);
+  PaperProblems paper;
+  // The note that more pairs were left out has no other train.
+  paper.more = std::erase_if(findings, [](const Finding& f) {
+                 return f.Other == NoPosition || !f.Minute;
+               }) > 0;
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return *a.Minute < *b.Minute; });
-  PaperProblems paper;
   const std::size_t marked = std::min(findings.size(), MostProblemsMarked);
-  paper.leftOut = findings.size() - marked;
+  paper.more = paper.more || marked < findings.size();
   paper.problems.reserve(marked);
   for (std::size_t i = 0; i < marked; ++i) {
     const Finding& finding = findings[i];

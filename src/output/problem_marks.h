@@ -39,15 +39,17 @@ struct PaperProblem {
 
 struct PaperProblems {
   std::vector<PaperProblem> problems;
-  std::size_t leftOut = 0;  // found, but past the most marked
+  bool more = false;  // the check finds more than are marked
 };
 
 // The most problems marked on paper: past a few hundred the planner learns nothing new, and the
 // pages of a timetable with thousands would take long to make.
 inline constexpr std::size_t MostProblemsMarked = 500;
 
-// The track clashes and headways of the timetable, in the order of the day (ties in the check's
-// order), each with where its trains stand in the graph.
+// The track clashes and headways of the timetable (CheckTrainConflicts), in the order of the day
+// (ties in the check's order), each with where its trains stand in the graph. Of a timetable with
+// more than MostProblemsMarked pairs of a kind, the check's first of each kind, then the earliest
+// in the day of those.
 PaperProblems FindPaperProblems(const Timetable& timetable, const TimetableLookups& lookups,
                                 const std::vector<BandPlace>& places);
 
