@@ -113,7 +113,7 @@ QString DocumentTitle(const QString& what, const QString& name) {
 // A page's title line: the title on the left, "strona N z M" on the right.
 void DrawTitleLine(Sheet& sheet, const QString& title, int number, int count) {
   using namespace graph_paper;
-  constexpr PaperText font{12, false};
+  constexpr PaperText font{12};
   const qreal right = PagePoints().width() - MarginPoints;
   sheet.Text({MarginPoints, MarginPoints}, title, font, QColor(Qt::black));
   const QString numberText = PageNumberText(number, count);
@@ -181,7 +181,7 @@ void WriteGraphPdf(const GraphDrawing& drawing, const Timetable& timetable, cons
   std::vector<std::pair<std::size_t, std::size_t>> listPages;
   if (!paper.Problems().problems.empty()) {
     list.emplace(
-        paper.Problems(), listArea.width(), PaperText{9, false}, [&](const PaperProblem& problem) {
+        paper.Problems(), listArea.width(), PaperText{9}, [&](const PaperProblem& problem) {
           const int page = paper.PageOfProblem(problem, pages);
           return page > 0 ? QStringLiteral("str. %1   %2").arg(page).arg(Clock(problem.minute))
                           : Clock(problem.minute);

@@ -15,6 +15,8 @@ namespace {
 
 // Glyphs and pens may reach this far beyond an item's box.
 constexpr int ReachBeyondBox = 4;
+// How far a glyph may stand out of its text's box.
+constexpr qreal TextReach = 1;
 // No pen of the graph is wider; what is wider is drawn this wide.
 constexpr int WidestPen = 255;
 
@@ -170,6 +172,9 @@ void GraphDrawing::Paint(QPainter& painter, const QRect& visible,
   const auto fillBox = [&](const QRect& box) {
     return QRectF(box.left() * stretch, box.top(), box.width() * stretch, box.height());
   };
+  // A text is painted only where its box shows: text outside the clip would still be text of the
+  // page, found by a search and copied with the rest.
+  const QRectF shown = fillBox(visible).adjusted(-TextReach, -TextReach, TextReach, TextReach);
   for (const std::uint32_t index : among) {
     const DrawnItem& item = items_[index];
     if (!Reaches(item, visible)) continue;
@@ -194,6 +199,7 @@ void GraphDrawing::Paint(QPainter& painter, const QRect& visible,
         // Where the text's middle goes.
         const qreal left =
             stretched ? (box.left() + box.width() / 2.0) * stretch - box.width() / 2.0 : box.left();
+        if (!shown.intersects(QRectF(left, box.top(), box.width(), box.height()))) break;
         painter.fillRect(QRectF(left, box.top(), box.width(), box.height()), QColor(item.color));
         usePen(QPen(QColor(BlackPixel)));
         painter.drawText(QPointF(left, item.y1 + ascent), Text(item));

@@ -115,7 +115,7 @@ void WriteGraphDocument(GraphFormat format, const Timetable& timetable, QSize co
     return;
   }
   GraphDrawing drawing(controlSize);
-  PaperLabels onPaper(drawing);
+  PaperLabels onPaper(drawing, /*namesApart=*/true);
   RedrawGraph(timetable, onPaper);
   WriteGraphPdf(drawing, timetable, name, sink);
 }

@@ -12,8 +12,6 @@ namespace {
 // In sizes of the legend's font.
 constexpr qreal LineSample = 1.6;  // each of the solid and the dotted part
 constexpr qreal Gap = 0.4;
-// After a bold text: an SVG renderer may take a bold face wider than the one measured.
-constexpr qreal GapAfterBold = 0.8;
 constexpr qreal Spacing = 1.5;
 constexpr qreal LineHeight = 1.4;
 constexpr qreal PenWidth = 0.2;
@@ -36,7 +34,7 @@ std::vector<LegendEntry> LegendEntries(const Timetable& timetable,
     const TCategory& category = timetable.Categories[k];
     const bool hasKind =
         category.Kind >= 0 && static_cast<std::size_t>(category.Kind) < KindNames.size();
-    entries.push_back({ToQColor(category.Colour), FromWin1250(category.Abbrev),
+    entries.push_back({ToQColor(category.Colour), Printable(FromWin1250(category.Abbrev)),
                        hasKind ? FromWin1250(KindNames[static_cast<std::size_t>(category.Kind)])
                                : QStringLiteral("–")});
   }
@@ -90,9 +88,9 @@ qreal GraphLegend::Measure(const Item& item) const {
   qreal width = 0;
   if (item.colour.isValid())
     width += (item.both ? 2 : 1) * LineSample * font_.size + Gap * font_.size;
-  if (!item.bold.isEmpty()) {
-    width += paper_fonts::Width(item.bold, {font_.size, true});
-    if (!item.text.isEmpty()) width += GapAfterBold * font_.size;
+  if (!item.name.isEmpty()) {
+    width += paper_fonts::Width(item.name, font_);
+    if (!item.text.isEmpty()) width += Gap * font_.size;
   }
   width += paper_fonts::Width(item.text, font_);
   return width;
@@ -104,9 +102,8 @@ qreal GraphLegend::Height() const {
 
 void GraphLegend::Draw(Sheet& sheet, QPointF topLeft) const {
   const qreal size = font_.size;
-  const PaperText bold{size, true};
   const qreal textHeight = paper_fonts::Height(font_);
-  // The lines, the bold texts, the others: a kind at a time.
+  // The lines, then the texts.
   for (const Item& item : items_) {
     if (!item.colour.isValid()) continue;
     const qreal middle = topLeft.y() + item.line * LineHeight * size + textHeight / 2;
@@ -125,14 +122,13 @@ void GraphLegend::Draw(Sheet& sheet, QPointF topLeft) const {
     return topLeft.x() + item.x + lines * size;
   };
   for (const Item& item : items_) {
-    if (item.bold.isEmpty()) continue;
-    sheet.Text({textLeft(item), topLeft.y() + item.line * LineHeight * size}, item.bold, bold, Ink);
-  }
-  for (const Item& item : items_) {
-    const qreal boldWidth =
-        item.bold.isEmpty() ? 0 : paper_fonts::Width(item.bold, bold) + GapAfterBold * size;
-    sheet.Text({textLeft(item) + boldWidth, topLeft.y() + item.line * LineHeight * size}, item.text,
-               font_, Ink);
+    const qreal top = topLeft.y() + item.line * LineHeight * size;
+    qreal x = textLeft(item);
+    if (!item.name.isEmpty()) {
+      sheet.Text({x, top}, item.name, font_, Ink);
+      x += paper_fonts::Width(item.name, font_) + Gap * size;
+    }
+    sheet.Text({x, top}, item.text, font_, Ink);
   }
 }
 

@@ -38,7 +38,7 @@ class GraphLegend {
     QColor colour;     // of the line drawn first; invalid for none
     bool both = true;  // a solid and a dotted line, else one of them
     bool dotted = false;
-    QString bold;
+    QString name;  // before the text: a category's abbreviation, "Kategorie:"
     QString text;
     qreal width = 0;
     int line = 0;

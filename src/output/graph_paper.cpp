@@ -22,20 +22,20 @@ constexpr int TimeLabelX = 5;
 constexpr int TimeLabelAbove = 5;
 
 // On a printed page, in points.
-constexpr PaperText PageTitleFont{12, false};
-constexpr PaperText PageNamesFont{GraphTextPixels * graph_paper::PointsPerPixel, true};
-constexpr PaperText PageLegendFont{7.5, false};
-constexpr PaperText PageMarkFont{7, true};
+constexpr PaperText PageTitleFont{12};
+constexpr PaperText PageNamesFont{GraphTextPixels * graph_paper::PointsPerPixel};
+constexpr PaperText PageLegendFont{7.5};
+constexpr PaperText PageMarkFont{7.5};
 constexpr int PageLegendLines = 3;
 
 // In an SVG, in pixels.
 constexpr int SvgLeastWidth = 720;
 constexpr qreal SvgMargin = 8;
-constexpr PaperText SvgTitleFont{16, false};
+constexpr PaperText SvgTitleFont{16};
 constexpr qreal SvgTitleHeight = 26;
-constexpr PaperText SvgLegendFont{11, false};
-constexpr PaperText SvgMarkFont{9, true};
-constexpr PaperText SvgListFont{11, false};
+constexpr PaperText SvgLegendFont{11};
+constexpr PaperText SvgMarkFont{10};
+constexpr PaperText SvgListFont{11};
 constexpr int SvgEndLabelRoom = 12;
 
 QString Clock(std::int32_t minute) {
@@ -91,7 +91,7 @@ void GraphPaper::DrawPageParts(Sheet& sheet, const GraphPage& page) const {
   pageLegend_.Draw(sheet, areas.legend.topLeft());
   if (bands_ && EndsTheDay(page)) {
     DrawEndOfDay(sheet, TimeScaleToPage(page), BandsToPage(page),
-                 {GraphTextPixels * graph_paper::PointsPerPixel, false}, page.bands.left(),
+                 {GraphTextPixels * graph_paper::PointsPerPixel}, page.bands.left(),
                  page.bands.right() + 1);
   }
   if (!bands_ || problems_.problems.empty()) return;
@@ -121,8 +121,8 @@ void GraphPaper::DrawNames(Sheet& sheet, const GraphPage& page) const {
     if (right < left || (right == left && place.right > place.left)) continue;
     const qreal x0 = toPage.map(QPointF(qreal(left), 0)).x();
     const qreal x1 = toPage.map(QPointF(qreal(right), 0)).x();
-    const QString name = paper_fonts::Fitted(FromWin1250(timetable_.Directions[i].Abbrev),
-                                             PageNamesFont, x1 - x0 + gap);
+    const QString name = paper_fonts::Fitted(
+        Printable(FromWin1250(timetable_.Directions[i].Abbrev)), PageNamesFont, x1 - x0 + gap);
     const qreal width = paper_fonts::Width(name, PageNamesFont);
     const qreal x = std::clamp((x0 + x1 - width) / 2, areas.names.left(),
                                std::max(areas.names.left(), areas.names.right() - width));
@@ -191,7 +191,7 @@ void GraphPaper::DrawSvgParts(Sheet& sheet) const {
       .Draw(sheet, {SvgMargin, top + SvgTitleHeight});
 
   if (bands_) {
-    DrawEndOfDay(sheet, QTransform(), QTransform(), {GraphTextPixels, false}, 0, picture_.width());
+    DrawEndOfDay(sheet, QTransform(), QTransform(), {GraphTextPixels}, 0, picture_.width());
     DrawMarks(sheet,
               PlaceMarks(
                   problems_.problems,

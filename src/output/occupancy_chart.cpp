@@ -56,20 +56,20 @@ OccupancyStyle OccupancyPageStyle() {
   style.paper = PagePoints();
   style.margin = graph_paper::MarginPoints;
   style.titleHeight = graph_paper::HeaderPoints;
-  style.title = {12, false};
+  style.title = {12};
   style.trackColumn = 44;
-  style.trackName = {9, true};
+  style.trackName = {9.5};
   style.axisHeight = 13;
-  style.axis = {7.5, false};
+  style.axis = {7.5};
   style.minutesAPage = 4 * 60;
   style.unitsPerMinute =
       (style.paper.width() - 2 * style.margin - style.trackColumn) / style.minutesAPage;
   style.laneHeight = 11;
   style.barHeight = 8.5;
   style.rowPadding = 1.5;
-  style.label = {7, false};
+  style.label = {7};
   style.markWidth = 2.2;
-  style.legend = {7, false};
+  style.legend = {7};
   style.strokeWidth = 0.6;
   return style;
 }
@@ -78,19 +78,19 @@ OccupancyStyle OccupancyPictureStyle() {
   OccupancyStyle style;
   style.margin = 16;
   style.titleHeight = 26;
-  style.title = {15, false};
+  style.title = {15};
   style.trackColumn = 60;
-  style.trackName = {12, true};
+  style.trackName = {13};
   style.axisHeight = 17;
-  style.axis = {10, false};
+  style.axis = {10};
   style.minutesAPage = MinutesPerDay;
   style.unitsPerMinute = 3;
   style.laneHeight = 14;
   style.barHeight = 11;
   style.rowPadding = 2;
-  style.label = {9, false};
+  style.label = {9};
   style.markWidth = 3;
-  style.legend = {10, false};
+  style.legend = {10};
   style.strokeWidth = 1;
   return style;
 }
@@ -315,7 +315,7 @@ void OccupancyPaper::DrawAxis(Sheet& sheet, const Window& window, qreal top,
     }
   }
   sheet.Line({style_.margin, rowsTop}, {right, rowsTop}, RowLine, thin);
-  sheet.Text({style_.margin, top}, QStringLiteral("Tor"), {style_.axis.size, true}, Ink);
+  sheet.Text({style_.margin, top}, QStringLiteral("Tor"), style_.axis, Ink);
   for (std::int32_t minute = window.from; minute <= window.to; minute += 60) {
     const qreal x = left + (minute - window.from) * u;
     const QString label = Clock(minute);

@@ -13,9 +13,13 @@ namespace lumo {
 // window is drawn without it.
 class PaperLabels final : public Canvas {
  public:
-  explicit PaperLabels(Canvas& canvas) : canvas_(canvas) {}
+  // namesApart: the pages show the direction names over the bands themselves, so the picture's,
+  // at the top of the day, are left out. They are the texts the graph draws with its bands, before
+  // its first station line.
+  explicit PaperLabels(Canvas& canvas, bool namesApart = false)
+      : canvas_(canvas), namesApart_(namesApart) {}
 
-  void SetSize(int width, int height) override { canvas_.SetSize(width, height); }
+  void SetSize(int width, int height) override;
   void EnsurePicture() override { canvas_.EnsurePicture(); }
   void ClearPicture() override { canvas_.ClearPicture(); }
   void SetBrushColor(TColor color) override;
@@ -25,14 +29,17 @@ class PaperLabels final : public Canvas {
   void SetPenColor(TColor color) override { canvas_.SetPenColor(color); }
   void SetPenWidth(int width) override { canvas_.SetPenWidth(width); }
   void SetPenStyle(PenStyle style) override { canvas_.SetPenStyle(style); }
-  void MoveTo(int x, int y) override { canvas_.MoveTo(x, y); }
-  void LineTo(int x, int y) override { canvas_.LineTo(x, y); }
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override { return canvas_.TextWidth(text); }
 
  private:
   Canvas& canvas_;
+  bool namesApart_;
   TColor brush_ = 0xFFFFFF;
+  int currentX_ = 0;
+  bool bandsDrawn_ = false;  // a station line has been drawn
 };
 
 }  // namespace lumo

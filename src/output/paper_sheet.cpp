@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPen>
-#include <array>
 
 #include "render/fonts.h"
 
@@ -20,18 +19,17 @@ struct MeasuredFace {
   QFontMetricsF metrics;
 };
 
-MeasuredFace MakeFace(bool bold) {
+MeasuredFace MakeFace() {
   QFont font(GraphFontFamily());
   font.setPixelSize(MeasuredPixels);
-  font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);
   return {font, QFontMetricsF(font)};
 }
 
-const MeasuredFace& Face(bool bold) {
-  static const std::array<MeasuredFace, 2> faces = {MakeFace(false), MakeFace(true)};
-  return faces[bold ? 1 : 0];
+const MeasuredFace& Face() {
+  static const MeasuredFace face = MakeFace();
+  return face;
 }
 
 qreal Scale(PaperText font) {
@@ -40,35 +38,43 @@ qreal Scale(PaperText font) {
 
 // Numbers, track names and the legend's texts come again and again; widths are remembered up to
 // a number of texts, then forgotten all at once.
-qreal MeasuredWidth(const QString& text, bool bold) {
+qreal MeasuredWidth(const QString& text) {
   constexpr qsizetype Remembered = 8192;
-  static std::array<QHash<QString, qreal>, 2> widths;
-  QHash<QString, qreal>& known = widths[bold ? 1 : 0];
+  static QHash<QString, qreal> known;
   const auto found = known.constFind(text);
   if (found != known.constEnd()) return *found;
   if (known.size() == Remembered) known.clear();
-  return *known.insert(text, Face(bold).metrics.horizontalAdvance(text));
+  return *known.insert(text, Face().metrics.horizontalAdvance(text));
 }
 
 }  // namespace
 
+QString Printable(const QString& text) {
+  QString printable;
+  printable.reserve(text.size());
+  for (const QChar c : text) {
+    if (c.category() != QChar::Other_Control) printable += c;
+  }
+  return printable;
+}
+
 namespace paper_fonts {
 
 qreal Width(const QString& text, PaperText font) {
-  return MeasuredWidth(text, font.bold) * Scale(font);
+  return MeasuredWidth(text) * Scale(font);
 }
 
 qreal Ascent(PaperText font) {
-  return Face(font.bold).metrics.ascent() * Scale(font);
+  return Face().metrics.ascent() * Scale(font);
 }
 
 qreal Height(PaperText font) {
-  return Face(font.bold).metrics.height() * Scale(font);
+  return Face().metrics.height() * Scale(font);
 }
 
 QString Fitted(const QString& text, PaperText font, qreal width) {
   if (Width(text, font) <= width) return text;
-  return Face(font.bold).metrics.elidedText(text, Qt::ElideRight, width / Scale(font));
+  return Face().metrics.elidedText(text, Qt::ElideRight, width / Scale(font));
 }
 
 }  // namespace paper_fonts
@@ -94,8 +100,8 @@ void PainterSheet::Line(QPointF from, QPointF to, QColor colour, qreal width, bo
 void PainterSheet::Text(QPointF at, const QString& text, PaperText font, QColor colour) {
   if (text.isEmpty()) return;
   // Each change of the painter's state is written into a PDF: set only what changes.
-  if (!fontSet_ || font.size != font_.size || font.bold != font_.bold) {
-    QFont sized = Face(font.bold).font;
+  if (!fontSet_ || font.size != font_.size) {
+    QFont sized = Face().font;
     // In the device's points, so that its pixels are the sheet's units.
     sized.setPointSizeF(font.size * 72 / painter_.device()->logicalDpiY());
     painter_.setFont(sized);
@@ -103,7 +109,7 @@ void PainterSheet::Text(QPointF at, const QString& text, PaperText font, QColor 
     fontSet_ = true;
   }
   UsePen(QPen(colour));
-  painter_.drawText(QPointF(at.x(), at.y() + Face(font.bold).metrics.ascent() * Scale(font)), text);
+  painter_.drawText(QPointF(at.x(), at.y() + Face().metrics.ascent() * Scale(font)), text);
 }
 
 void PainterSheet::UseBrush(const QBrush& brush) {

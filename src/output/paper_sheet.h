@@ -12,11 +12,15 @@ class QPainter;
 
 namespace lumo {
 
-// A text on paper: the graph's face at a size in the sheet's units, regular or bold.
+// A text on paper: the graph's face at a size in the sheet's units. Only the face the program
+// carries is used: a bold one made up from it would come out of a PDF's text twice.
 struct PaperText {
   qreal size = 8;
-  bool bold = false;
 };
+
+// A name from the timetable as paper shows it: without control characters, which have no glyph
+// and which a PDF's text would break at.
+QString Printable(const QString& text);
 
 // The measures of texts on paper, in the sheet's units. The face is measured unhinted at one
 // large size and scaled, so that a text takes the same room on a PDF page, in a PNG and in an

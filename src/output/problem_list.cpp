@@ -19,9 +19,8 @@ constexpr qreal LineSpacing = 1.3;  // in sizes of the font
 ProblemList::ProblemList(const PaperProblems& problems, qreal width, PaperText font,
                          const std::function<QString(const PaperProblem&)>& where)
     : font_(font) {
-  const PaperText bold{font.size, true};
   const qreal numberWidth =
-      paper_fonts::Width(QString::number(problems.problems.size()) + QStringLiteral("."), bold);
+      paper_fonts::Width(QString::number(problems.problems.size()) + QStringLiteral("."), font);
   qreal whereWidth = 0;
   std::vector<QString> places;
   for (const PaperProblem& problem : problems.problems) {
@@ -91,15 +90,14 @@ std::size_t ProblemList::LinesFitting(std::size_t first, qreal height) const {
 }
 
 void ProblemList::Draw(Sheet& sheet, QPointF topLeft, std::size_t first, std::size_t last) const {
-  const PaperText bold{font_.size, true};
   last = std::min(last, lines_.size());
   // Column by column, each in one colour.
   const auto top = [&](std::size_t i) { return topLeft.y() + qreal(i - first) * LineHeight(); };
   for (std::size_t i = first; i < last; ++i) {
     if (lines_[i].number.isEmpty()) continue;
     const qreal right = topLeft.x() + whereLeft_ - font_.size;
-    sheet.Text({right - paper_fonts::Width(lines_[i].number, bold), top(i)}, lines_[i].number, bold,
-               MarkRed);
+    sheet.Text({right - paper_fonts::Width(lines_[i].number, font_), top(i)}, lines_[i].number,
+               font_, MarkRed);
   }
   for (std::size_t i = first; i < last; ++i) {
     sheet.Text({topLeft.x() + whereLeft_, top(i)}, lines_[i].where, font_, Grey);

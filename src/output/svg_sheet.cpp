@@ -75,7 +75,6 @@ void SvgSheet::Text(QPointF at, const QString& text, PaperText font, QColor colo
   PutNumber(at.y() + paper_fonts::Ascent(font));
   Put("\" font-size=\"");
   PutNumber(font.size);
-  if (font.bold) Put("\" font-weight=\"bold");
   Put("\" fill=\"");
   PutColour(colour);
   Put("\">");

@@ -8,6 +8,7 @@
 #include "io/codec.h"
 #include "model/conversions.h"
 #include "model/fields.h"
+#include "output/paper_sheet.h"
 
 namespace lumo {
 
@@ -69,7 +70,7 @@ std::vector<OccupancyTrack> TrackOccupancy(const Timetable& timetable) {
                                    .clash = clashes[i],
                                    .beforeMidnight = overMidnight && stay.End == MinutesPerDay,
                                    .afterMidnight = overMidnight && stay.Start == 0,
-                                   .label = LabelOf(train, stay.How),
+                                   .label = Printable(LabelOf(train, stay.How)),
                                    .train = stay.Train});
   }
   std::vector<OccupancyTrack> tracks;
@@ -79,7 +80,7 @@ std::vector<OccupancyTrack> TrackOccupancy(const Timetable& timetable) {
               [](const OccupancyStay& a, const OccupancyStay& b) {
                 return std::tie(a.start, a.end, a.train) < std::tie(b.start, b.end, b.train);
               });
-    tracks.push_back({FromWin1250(name), std::move(trackStays)});
+    tracks.push_back({Printable(FromWin1250(name)), std::move(trackStays)});
   }
   std::stable_sort(
       tracks.begin(), tracks.end(),
