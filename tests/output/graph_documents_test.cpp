@@ -279,9 +279,16 @@ TEST(GraphPages, CoverTheWholePictureOnA4Across) {
       if (page.column > 1) {
         EXPECT_EQ(page.bands.left(), pages[std::size_t(page.number - 2)].bands.right() + 1);
       }
-      // Within the paper's margins.
+      // Within the paper's margins; a station narrower than a page widened to its width, never
+      // narrowed.
       const QRectF onPaper = BandsToPage(page).mapRect(QRectF(page.bands));
       EXPECT_LE(onPaper.right(), 842 - graph_paper::MarginPoints + 1e-9);
+      EXPECT_GE(page.stretch, 1);
+      if (columns == 1) {
+        EXPECT_NEAR(onPaper.right(), 841.89 - graph_paper::MarginPoints, 0.5);
+      } else {
+        EXPECT_EQ(page.stretch, 1);
+      }
       EXPECT_LE(onPaper.bottom(), 595 - graph_paper::MarginPoints + 1e-9);
       EXPECT_EQ(onPaper.topLeft(), toPoints.mapRect(QRectF(pages.front().bands)).topLeft());
     }
