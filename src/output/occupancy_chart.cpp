@@ -122,11 +122,14 @@ OccupancyPaper::OccupancyPaper(std::vector<OccupancyTrack> occupied, const Occup
     windows_.push_back(std::move(window));
   }
 
+  // Each window's tracks in blocks that fit a page; a window with few tracks is one block.
   const bool picture = style_.paper.isEmpty();
-  const qreal rowsRoom = style_.paper.height() - 2 * style_.margin - style_.titleHeight -
-                         style_.axisHeight - LegendHeight();
+  const qreal room = style_.paper.height() - 2 * style_.margin - style_.titleHeight -
+                     LegendHeight() - style_.laneHeight;
+  const qreal rowsRoom = room - style_.axisHeight;
+  std::vector<Block> blocks;
   for (std::size_t w = 0; w < windows_.size(); ++w) {
-    Page page{w, {}};
+    Block block{w, {}};
     qreal used = 0;
     const std::vector<PlacedTrack>& placed = windows_[w].tracks;
     for (std::size_t t = 0; t < placed.size(); ++t) {
@@ -134,26 +137,37 @@ OccupancyPaper::OccupancyPaper(std::vector<OccupancyTrack> occupied, const Occup
         const int remaining = placed[t].lanes - lane;
         int take = remaining;
         if (!picture) {
-          const int room = static_cast<int>(
+          const int fits = static_cast<int>(
               std::floor((rowsRoom - used - 2 * style_.rowPadding) / style_.laneHeight));
           const bool fitsAPage = remaining * style_.laneHeight + 2 * style_.rowPadding <= rowsRoom;
           // A track that fits on a page is not cut; a longer one fills the rest of a page first.
-          if (remaining > room && !page.rows.empty() && (room < 1 || (lane == 0 && fitsAPage))) {
-            pages_.push_back(std::move(page));
-            page = Page{w, {}};
+          if (remaining > fits && !block.rows.empty() && (fits < 1 || (lane == 0 && fitsAPage))) {
+            blocks.push_back(std::move(block));
+            block = Block{w, {}};
             used = 0;
             continue;
           }
-          take = std::max(1, std::min(remaining, room));
+          take = std::max(1, std::min(remaining, fits));
         }
-        page.rows.push_back({t, lane, lane + take});
-        used += RowHeight(page.rows.back());
+        block.rows.push_back({t, lane, lane + take});
+        used += RowHeight(block.rows.back());
         lane += take;
       }
     }
-    pages_.push_back(std::move(page));
-    // Without tracks one page says so.
+    blocks.push_back(std::move(block));
+    // Without tracks one block says so.
     if (tracks.empty()) break;
+  }
+  // Blocks one under the other while they fit.
+  qreal used = 0;
+  for (Block& block : blocks) {
+    const qreal height = BlockHeight(block);
+    if (pages_.empty() || (!picture && used + height > room)) {
+      pages_.push_back({});
+      used = 0;
+    }
+    used += height + style_.laneHeight;
+    pages_.back().blocks.push_back(std::move(block));
   }
 }
 
@@ -222,10 +236,14 @@ qreal OccupancyPaper::RowHeight(const RowPiece& row) const {
   return 2 * style_.rowPadding + (row.lastLane - row.firstLane) * style_.laneHeight;
 }
 
-qreal OccupancyPaper::RowsHeight(const Page& page) const {
+qreal OccupancyPaper::RowsHeight(const Block& block) const {
   qreal height = 0;
-  for (const RowPiece& row : page.rows) height += RowHeight(row);
+  for (const RowPiece& row : block.rows) height += RowHeight(row);
   return height;
+}
+
+qreal OccupancyPaper::BlockHeight(const Block& block) const {
+  return style_.axisHeight + std::max(RowsHeight(block), style_.laneHeight);
 }
 
 qreal OccupancyPaper::LegendHeight() const {
@@ -236,21 +254,24 @@ QSizeF OccupancyPaper::PageSize() const {
   if (!style_.paper.isEmpty()) return style_.paper;
   const qreal width =
       2 * style_.margin + style_.trackColumn + MinutesPerDay * style_.unitsPerMinute;
-  const qreal rows = pages_.empty() ? 0 : std::max(RowsHeight(pages_.front()), style_.laneHeight);
-  return {width, 2 * style_.margin + style_.titleHeight + style_.axisHeight + rows +
-                     style_.laneHeight + LegendHeight()};
+  // One page: the picture.
+  qreal blocks = 0;
+  for (const Page& page : pages_) {
+    for (const Block& block : page.blocks) blocks += BlockHeight(block) + style_.laneHeight;
+  }
+  return {width, 2 * style_.margin + style_.titleHeight + blocks + LegendHeight()};
 }
 
 void OccupancyPaper::DrawPage(Sheet& sheet, int index, const QString& name, int number,
                               int count) const {
   const Page& page = pages_[static_cast<std::size_t>(index)];
-  const Window& window = windows_[page.window];
   const QSizeF size = PageSize();
   const qreal left = style_.margin;
   const qreal right = size.width() - style_.margin;
 
-  QString title =
-      QStringLiteral("ZAJĘTOŚĆ TORÓW   %1–%2").arg(Clock(window.from), Clock(window.to));
+  QString title = QStringLiteral("ZAJĘTOŚĆ TORÓW   %1–%2")
+                      .arg(Clock(windows_[page.blocks.front().window].from),
+                           Clock(windows_[page.blocks.back().window].to));
   if (!name.isEmpty()) title = name + QStringLiteral("   ") + title;
   sheet.Text({left, style_.margin}, title, style_.title, Ink);
   if (count > 0) {
@@ -258,43 +279,49 @@ void OccupancyPaper::DrawPage(Sheet& sheet, int index, const QString& name, int 
     sheet.Text({right - paper_fonts::Width(numberText, style_.title), style_.margin}, numberText,
                style_.title, Ink);
   }
+  qreal top = style_.margin + style_.titleHeight;
+  for (const Block& block : page.blocks) {
+    DrawBlock(sheet, block, top);
+    top += BlockHeight(block) + style_.laneHeight;
+  }
+  DrawLegend(sheet, style_.paper.isEmpty() ? top : size.height() - style_.margin - LegendHeight());
+}
 
-  const qreal axisTop = style_.margin + style_.titleHeight;
-  const qreal rowsTop = axisTop + style_.axisHeight;
-  const qreal rowsHeight = RowsHeight(page);
+void OccupancyPaper::DrawBlock(Sheet& sheet, const Block& block, qreal top) const {
+  const Window& window = windows_[block.window];
+  const qreal left = style_.margin;
+  const qreal rowsTop = top + style_.axisHeight;
+  const qreal rowsHeight = RowsHeight(block);
   // Layer by layer, each in one colour at a time: a PDF writes every change of pen, brush or
   // font, and a page holds thousands of things.
-  DrawRows(sheet, window, page, rowsTop);
-  DrawAxis(sheet, window, axisTop, rowsHeight);
+  DrawRows(sheet, window, block, rowsTop);
+  DrawAxis(sheet, window, top, rowsHeight);
   if (window.tracks.empty()) {
     sheet.Text({left, rowsTop + style_.rowPadding},
                QStringLiteral("Żaden pociąg nie ma wpisanego toru."), style_.trackName, Ink);
   }
   // Labels at the window's ends may reach beyond it.
   const qreal barsLeft = left + style_.trackColumn;
-  sheet.Clip(QRectF(barsLeft, rowsTop, right - barsLeft, rowsHeight));
+  const qreal barsRight = barsLeft + (window.to - window.from) * style_.unitsPerMinute;
+  sheet.Clip(QRectF(barsLeft, rowsTop, barsRight - barsLeft, rowsHeight));
   for (const Layer layer : {Layer::Bars, Layer::Edges, Layer::Labels}) {
     for (const bool clash : {false, true}) {
-      qreal top = rowsTop;
-      for (const RowPiece& row : page.rows) {
+      qreal rowTop = rowsTop;
+      for (const RowPiece& row : block.rows) {
         for (const PlacedStay& placed : window.tracks[row.track].stays) {
           if (placed.stay->clash != clash || placed.lane < row.firstLane ||
               placed.lane >= row.lastLane) {
             continue;
           }
           DrawStay(sheet, placed, barsLeft,
-                   top + style_.rowPadding + (placed.lane - row.firstLane) * style_.laneHeight,
+                   rowTop + style_.rowPadding + (placed.lane - row.firstLane) * style_.laneHeight,
                    layer);
         }
-        top += RowHeight(row);
+        rowTop += RowHeight(row);
       }
     }
   }
   sheet.Unclip();
-  const qreal legendTop =
-      style_.paper.isEmpty() ? rowsTop + std::max(rowsHeight, style_.laneHeight) + style_.laneHeight
-                             : size.height() - style_.margin - LegendHeight();
-  DrawLegend(sheet, legendTop);
 }
 
 void OccupancyPaper::DrawAxis(Sheet& sheet, const Window& window, qreal top,
@@ -326,17 +353,17 @@ void OccupancyPaper::DrawAxis(Sheet& sheet, const Window& window, qreal top,
   }
 }
 
-void OccupancyPaper::DrawRows(Sheet& sheet, const Window& window, const Page& page,
+void OccupancyPaper::DrawRows(Sheet& sheet, const Window& window, const Block& block,
                               qreal top) const {
   const qreal left = style_.margin;
   const qreal right = left + style_.trackColumn + (window.to - window.from) * style_.unitsPerMinute;
   qreal y = top;
-  for (const RowPiece& row : page.rows) {
+  for (const RowPiece& row : block.rows) {
     if (row.track % 2 == 1) sheet.Rect(QRectF(left, y, right - left, RowHeight(row)), RowShade);
     y += RowHeight(row);
   }
   y = top;
-  for (const RowPiece& row : page.rows) {
+  for (const RowPiece& row : block.rows) {
     QString name = window.tracks[row.track].name;
     if (row.firstLane > 0) name += QStringLiteral(" (cd.)");
     sheet.Text(
@@ -346,7 +373,7 @@ void OccupancyPaper::DrawRows(Sheet& sheet, const Window& window, const Page& pa
     y += RowHeight(row);
   }
   y = top;
-  for (const RowPiece& row : page.rows) {
+  for (const RowPiece& row : block.rows) {
     y += RowHeight(row);
     sheet.Line({left, y}, {right, y}, RowLine, style_.strokeWidth / 2);
   }

@@ -38,7 +38,8 @@ OccupancyStyle OccupancyPageStyle();
 // The whole day in one picture, in pixels.
 OccupancyStyle OccupancyPictureStyle();
 
-// The track occupancy laid out on pages (or on the one picture) of a style.
+// The track occupancy laid out on pages (or on the one picture) of a style: the day in windows of
+// the style's hours, a page holding as many of them, one under the other, as fit.
 class OccupancyPaper {
  public:
   OccupancyPaper(std::vector<OccupancyTrack> tracks, const OccupancyStyle& style);
@@ -80,9 +81,14 @@ class OccupancyPaper {
     int firstLane = 0;
     int lastLane = 0;
   };
-  struct Page {
+  // A window's tracks, or some of them, under the window's hours.
+  struct Block {
     std::size_t window = 0;
     std::vector<RowPiece> rows;
+  };
+  // As many blocks as the page holds, one under the other.
+  struct Page {
+    std::vector<Block> blocks;
   };
 
   // What of a stay is drawn in one go over the page.
@@ -90,10 +96,12 @@ class OccupancyPaper {
 
   PlacedTrack LayOut(const OccupancyTrack& track, std::int32_t from, std::int32_t to) const;
   qreal RowHeight(const RowPiece& row) const;
-  qreal RowsHeight(const Page& page) const;
+  qreal RowsHeight(const Block& block) const;
+  qreal BlockHeight(const Block& block) const;
+  void DrawBlock(Sheet& sheet, const Block& block, qreal top) const;
   qreal LegendHeight() const;
   void DrawAxis(Sheet& sheet, const Window& window, qreal top, qreal rowsHeight) const;
-  void DrawRows(Sheet& sheet, const Window& window, const Page& page, qreal top) const;
+  void DrawRows(Sheet& sheet, const Window& window, const Block& block, qreal top) const;
   void DrawStay(Sheet& sheet, const PlacedStay& placed, qreal left, qreal top, Layer layer) const;
   void DrawLegend(Sheet& sheet, qreal top) const;
 

@@ -214,9 +214,11 @@ TEST_F(LumoCli, NamesThePagesAndWritesTheTrackOccupancy) {
   ASSERT_EQ(RunCli({"pdf", Sample, Path("graph.pdf")}).exitCode, 0);
   EXPECT_TRUE(
       PdfPageText(Path("graph.pdf"), 1).startsWith("wierzbno.rpr WYKRES RUCHU 00:00–02:00"));
-  EXPECT_TRUE(
-      PdfPageText(Path("graph.pdf"), 13).startsWith("wierzbno.rpr ZAJĘTOŚĆ TORÓW 00:00–04:00"));
-  EXPECT_TRUE(PdfPageText(Path("graph.pdf"), 18).contains("strona 18 z 18"));
+  // The graph's twelve pages, then the tracks' from midnight on.
+  const QString occupancy = PdfPageText(Path("graph.pdf"), 13);
+  EXPECT_TRUE(occupancy.startsWith("wierzbno.rpr ZAJĘTOŚĆ TORÓW 00:00–"))
+      << occupancy.toStdString();
+  EXPECT_TRUE(occupancy.contains("strona 13 z ")) << occupancy.toStdString();
 
   const std::pair<QString, std::string> outputs[] = {{"tory.pdf", "%PDF"},
                                                      {"tory.svg", "<?xml"},
@@ -230,8 +232,7 @@ TEST_F(LumoCli, NamesThePagesAndWritesTheTrackOccupancy) {
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     EXPECT_EQ(Slurp(Path(name)).substr(0, magic.size()), magic);
   }
-  EXPECT_TRUE(
-      PdfPageText(Path("tory.pdf"), 1).startsWith("wierzbno.rpr ZAJĘTOŚĆ TORÓW 00:00–04:00"));
+  EXPECT_TRUE(PdfPageText(Path("tory.pdf"), 1).startsWith("wierzbno.rpr ZAJĘTOŚĆ TORÓW 00:00–"));
   EXPECT_EQ(RunCli({"tory", Sample, "-"}).out.left(4), "%PDF");
 
   const CliRun missing = RunCli({"tory", Path("missing.rpr"), Path("out.pdf")});

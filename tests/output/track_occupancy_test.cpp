@@ -98,52 +98,79 @@ std::set<std::size_t> StaysTheCheckFindsClashing(const Timetable& t,
   return clashing;
 }
 
-// One occupancy page as read back: its stretch of the day, its tracks' rows and its axis.
-struct ReadPage {
-  int from = -1;
-  int to = -1;
+// A block of an occupancy page as read back: its stretch of the day under its row of hours, its
+// tracks' rows.
+struct ReadBlock {
+  int page = 0;
+  int from = 24 * 60;
+  int to = 0;
+  qreal top = 0;                                // of its hours
+  qreal bottom = 0;                             // where the next block's hours begin
   std::vector<std::pair<qreal, QString>> rows;  // top of the track's name, its name
   qreal minuteX0 = 0;                           // where minute `from` stands
   qreal pointsPerMinute = 0;
 };
 
-ReadPage ReadOccupancyPage(const std::vector<PdfWord>& words, int page) {
-  ReadPage read;
-  static const QRegularExpression span("^(\\d\\d):00–(\\d\\d):00$");
+std::vector<ReadBlock> ReadOccupancyPage(const std::vector<PdfWord>& words, int page) {
   static const QRegularExpression hour("^(\\d\\d):00$");
-  std::vector<std::pair<int, qreal>> axis;  // minute, middle of its label
-  qreal axisBottom = 0;
+  // Each block's hours stand on a row of their own, "Tor" at its left.
+  std::vector<ReadBlock> blocks;
   for (const PdfWord& w : words) {
-    if (w.page != page) continue;
-    if (const auto m = span.match(w.text); m.hasMatch()) {
-      read.from = m.captured(1).toInt() * 60;
-      read.to = m.captured(2).toInt() * 60;
-    } else if (const auto h = hour.match(w.text); h.hasMatch()) {
-      axis.emplace_back(h.captured(1).toInt() * 60, w.box.center().x());
-      axisBottom = std::max(axisBottom, w.box.bottom());
-    }
+    if (w.page == page && w.text == "Tor") blocks.push_back({page, 24 * 60, 0, w.box.top()});
   }
-  // The first and the last hour stand inside the page's ends; the others are centred.
-  std::erase_if(axis, [&](const auto& a) { return a.first == read.from || a.first == read.to; });
-  if (axis.size() >= 2) {
-    read.pointsPerMinute =
+  std::sort(blocks.begin(), blocks.end(),
+            [](const ReadBlock& a, const ReadBlock& b) { return a.top < b.top; });
+  // The last block ends where the legend begins.
+  qreal legend = 1e9;
+  for (const PdfWord& w : words) {
+    if (w.page == page && w.text == QStringLiteral("postój"))
+      legend = std::min(legend, w.box.top());
+  }
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    blocks[i].bottom = i + 1 < blocks.size() ? blocks[i + 1].top : legend;
+  }
+  const auto blockAt = [&](qreal y) -> ReadBlock* {
+    for (ReadBlock& b : blocks) {
+      if (y >= b.top - 1 && y < b.bottom - 1) return &b;
+    }
+    return nullptr;
+  };
+  std::map<const ReadBlock*, std::vector<std::pair<int, qreal>>> axes;  // minute, label's middle
+  for (const PdfWord& w : words) {
+    const auto m = hour.match(w.text);
+    ReadBlock* block = blockAt(w.box.top());
+    if (w.page != page || !m.hasMatch() || !block || w.box.top() > block->top + 4) continue;
+    const int minute = m.captured(1).toInt() * 60;
+    block->from = std::min(block->from, minute);
+    block->to = std::max(block->to, minute);
+    axes[block].emplace_back(minute, w.box.center().x());
+  }
+  for (ReadBlock& block : blocks) {
+    // The first and the last hour stand inside the block's ends; the others are centred.
+    auto axis = axes[&block];
+    std::erase_if(axis,
+                  [&](const auto& a) { return a.first == block.from || a.first == block.to; });
+    if (axis.size() < 2) continue;
+    block.pointsPerMinute =
         (axis.back().second - axis.front().second) / (axis.back().first - axis.front().first);
-    read.minuteX0 = axis.front().second - (axis.front().first - read.from) * read.pointsPerMinute;
+    block.minuteX0 =
+        axis.front().second - (axis.front().first - block.from) * block.pointsPerMinute;
   }
   for (const PdfWord& w : words) {
-    if (w.page == page && w.box.right() < read.minuteX0 && w.box.top() > axisBottom &&
-        w.text != "Tor" && w.text != "(cd.)") {
-      read.rows.emplace_back(w.box.top(), w.text);
+    ReadBlock* block = blockAt(w.box.top());
+    if (w.page == page && block && w.box.right() < block->minuteX0 &&
+        w.box.top() > block->top + 4 && w.text != "(cd.)") {
+      block->rows.emplace_back(w.box.top(), w.text);
     }
   }
-  std::sort(read.rows.begin(), read.rows.end());
-  return read;
+  for (ReadBlock& block : blocks) std::sort(block.rows.begin(), block.rows.end());
+  return blocks;
 }
 
 // The track of the row a word stands in.
-QString RowOf(const ReadPage& page, const PdfWord& word) {
+QString RowOf(const ReadBlock& block, const PdfWord& word) {
   QString track;
-  for (const auto& [top, name] : page.rows) {
+  for (const auto& [top, name] : block.rows) {
     if (top <= word.box.center().y()) track = name;
   }
   return track;
@@ -169,47 +196,62 @@ TEST(TrackOccupancy, HoldsEveryStayOfRandomStationsRedWhereTheCheckFindsClashes)
     const std::vector<PdfWord> words = test::PdfWords(pdf);
     ASSERT_FALSE(words.empty());
 
-    // Every label on the pages, by page, track and text.
-    std::map<std::tuple<int, QString, QString>, const PdfWord*> labels;
-    std::map<int, ReadPage> pages;
+    // Every label on the pages, by block, track and text.
+    std::vector<ReadBlock> blocks;
     std::map<int, QImage> rendered;
+    for (const PdfWord& w : words) {
+      if (rendered.contains(w.page)) continue;
+      rendered[w.page] = test::RenderPdfPage(pdf, w.page, Dpi);
+      for (const ReadBlock& block : ReadOccupancyPage(words, w.page)) blocks.push_back(block);
+    }
+    // Six stretches of four hours, each showing the four tracks.
+    ASSERT_EQ(blocks.size(), 6u);
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      EXPECT_EQ(blocks[b].from, 240 * int(b));
+      EXPECT_EQ(blocks[b].to, 240 * int(b + 1));
+      std::vector<QString> tracks;
+      for (const auto& row : blocks[b].rows) tracks.push_back(row.second);
+      EXPECT_EQ(tracks, (std::vector<QString>{"1", "2", "3", "10"}));
+    }
+    std::map<std::tuple<std::size_t, QString, QString>, const PdfWord*> labels;
     static const QRegularExpression label("^\\d{4}(/\\d{4})?$");
     for (const PdfWord& w : words) {
-      if (!pages.contains(w.page)) {
-        pages[w.page] = ReadOccupancyPage(words, w.page);
-        rendered[w.page] = test::RenderPdfPage(pdf, w.page, Dpi);
+      for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const ReadBlock& block = blocks[b];
+        if (w.page != block.page || w.box.top() < block.top || w.box.top() >= block.bottom ||
+            w.box.left() < block.minuteX0 || !label.match(w.text).hasMatch()) {
+          continue;
+        }
+        const auto key = std::make_tuple(b, RowOf(block, w), w.text);
+        EXPECT_FALSE(labels.contains(key)) << "twice: " << w.text.toStdString();
+        labels[key] = &w;
       }
-      const ReadPage& page = pages[w.page];
-      if (w.box.left() < page.minuteX0 || !label.match(w.text).hasMatch()) continue;
-      const auto key = std::make_tuple(w.page, RowOf(page, w), w.text);
-      EXPECT_FALSE(labels.contains(key)) << "twice: " << w.text.toStdString();
-      labels[key] = &w;
     }
-    ASSERT_EQ(pages.size(), 6u);
 
     std::size_t expected = 0;
     for (std::size_t i = 0; i < stays.size(); ++i) {
       const TrackStay& stay = stays[i];
       const bool point = stay.How != Standing::Stay || stay.Start == stay.End;
       const QString text = LabelOf(t.Trains[stay.Train], stay.How);
-      for (const auto& [number, page] : pages) {
-        if (point ? stay.Start < page.from || stay.Start >= page.to
-                  : stay.End <= page.from || stay.Start >= page.to) {
+      for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const ReadBlock& block = blocks[b];
+        if (point ? stay.Start < block.from || stay.Start >= block.to
+                  : stay.End <= block.from || stay.Start >= block.to) {
           continue;
         }
         ++expected;
-        SCOPED_TRACE(text.toStdString() + " on page " + std::to_string(number));
-        const auto found =
-            labels.find({number, QString::fromStdString(std::string(stay.Track)), text});
+        SCOPED_TRACE(text.toStdString() + " from " + std::to_string(block.from));
+        const auto found = labels.find({b, QString::fromStdString(std::string(stay.Track)), text});
         ASSERT_NE(found, labels.end()) << "not in the row of track " << stay.Track;
-        // By its bar, from its arrival to its departure within the page.
-        const qreal x0 =
-            page.minuteX0 + (std::max(stay.Start, page.from) - page.from) * page.pointsPerMinute;
+        // By its bar, from its arrival to its departure within the block.
+        const qreal x0 = block.minuteX0 +
+                         (std::max(stay.Start, block.from) - block.from) * block.pointsPerMinute;
         const qreal x1 =
-            page.minuteX0 + (std::min(stay.End, page.to) - page.from) * page.pointsPerMinute;
+            block.minuteX0 + (std::min(stay.End, block.to) - block.from) * block.pointsPerMinute;
         EXPECT_LT(found->second->box.left(), x1 + 4);
         EXPECT_GT(found->second->box.right(), x0 - 4);
-        EXPECT_EQ(test::InkIsRed(rendered[number], found->second->box, Dpi), clashing.contains(i))
+        EXPECT_EQ(test::InkIsRed(rendered[block.page], found->second->box, Dpi),
+                  clashing.contains(i))
             << "red where the check finds a clash";
       }
     }
