@@ -114,9 +114,14 @@ std::vector<PlacedMark> PlaceMarks(const std::vector<PaperProblem>& problems,
                                    std::optional<QRect> around) {
   const qreal height = paper_fonts::Height(font) + 2 * Frame * font.size;
   const qreal away = Away * font.size;
-  // How far out from the station line the marks by one point reach so far.
+  // How far out from the station line the marks by one point reach so far: the next starts there.
   std::map<std::tuple<std::int64_t, std::int64_t, int, bool>, qreal> reached;
   std::vector<PlacedMark> marks;
+  const auto clear = [&](const QRectF& box) {
+    return std::none_of(marks.begin(), marks.end(), [&](const PlacedMark& m) {
+      return m.box.adjusted(-away / 2, -away / 2, away / 2, away / 2).intersects(box);
+    });
+  };
   for (const PaperProblem& problem : problems) {
     const QString number = QString::number(problem.number);
     const qreal width =
@@ -129,11 +134,18 @@ std::vector<PlacedMark> PlaceMarks(const std::vector<PaperProblem>& problems,
       }
       const QPointF point = toSheet(anchor.station);
       qreal& out = reached[{anchor.station.x, anchor.station.y, anchor.side, anchor.arrival}];
-      const qreal start = out + away;
-      out = start + width;
-      const qreal left = anchor.side < 0 ? point.x() - start - width : point.x() + start;
       const qreal top = anchor.arrival ? point.y() + away : point.y() - away - height;
-      marks.push_back({QRectF(left, top, width, height), problem.number});
+      // Further out while it would cover a mark by a point nearby.
+      QRectF box;
+      for (qreal start = out + away;; start += width + away) {
+        box = QRectF(anchor.side < 0 ? point.x() - start - width : point.x() + start, top, width,
+                     height);
+        if (clear(box)) {
+          out = start + width;
+          break;
+        }
+      }
+      marks.push_back({box, problem.number});
     }
   }
   return marks;

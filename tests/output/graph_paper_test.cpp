@@ -297,7 +297,8 @@ TEST_F(GraphPaperTest, AClashAndAHeadwayAreMarkedOnTheirHoursPageAndListedAtTheE
   const std::vector<GraphPage> pages = PagesOf(timetable);
   const GraphPage& tenOClock = pages[5];
 
-  // Each number by the station end of a leg of each train concerned: 1, the clash at 10:11,
+  // Each number by (within a centimetre of) the station end of a leg of each train concerned:
+  // 1, the clash at 10:11,
   // by 7001 and 3010; 2, the headway at 10:15, by 7002 and 3010, both leaving for the east.
   const std::vector<BandPlace> places = BandPlaces(timetable.Directions);
   const auto legEnds = [&](const std::string& number) {
@@ -328,7 +329,7 @@ TEST_F(GraphPaperTest, AClashAndAHeadwayAreMarkedOnTheirHoursPageAndListedAtTheE
       bool near = false;
       for (const PdfWord* word : shown) {
         for (const QPointF end : legEnds(train)) {
-          near = near || QLineF(word->box.center(), end).length() < 16;
+          near = near || QLineF(word->box.center(), end).length() < 28;
         }
         EXPECT_TRUE(test::InkIsRed(rendered, word->box, Dpi)) << mark.toStdString();
       }
