@@ -298,8 +298,8 @@ TEST_F(GraphPaperTest, AClashAndAHeadwayAreMarkedOnTheirHoursPageAndListedAtTheE
   const GraphPage& tenOClock = pages[5];
 
   // Each number by (within a centimetre of) the station end of a leg of each train concerned:
-  // 1, the clash at 10:11,
-  // by 7001 and 3010; 2, the headway at 10:15, by 7002 and 3010, both leaving for the east.
+  // 1, the clash at 10:11, by 7001 and 3010; 2, the headway at 10:15, by 7002 and 3010, both
+  // leaving for the east.
   const std::vector<BandPlace> places = BandPlaces(timetable.Directions);
   const auto legEnds = [&](const std::string& number) {
     std::vector<QPointF> ends;
