@@ -18,9 +18,11 @@ namespace lumo::bench {
 
 namespace {
 
-// How much more a case may cost against its floor, which grows linearly, at four times the trains:
-// caches that stop holding the data, and the board's sort, which may grow as n log n.
-constexpr double GrowthAllowance = 1.25;
+// How much more a case may cost against its floor at four times the trains: caches that stop
+// holding the data, and the board's sort, which may grow as n log n. The floors at 25,000 trains
+// take a millisecond or two, so that the ratio of ratios swings from run to run (0.75 to 1.3,
+// once 1.6, around a median of 1.0 to 1.1 on a busy machine).
+constexpr double GrowthAllowance = 1.4;
 
 double Ratio(const char* measured, const char* floor) {
   const double a = MedianSeconds(measured), b = MedianSeconds(floor);
@@ -76,6 +78,7 @@ void PrintSummary(std::optional<double> memoryRatio) {
   PrintCase(PictureLarge, nullptr);
   PrintCase(RedrawLarge, PictureLarge);
   PrintCase(EditLarge, PictureLarge);
+  PrintCase(EditLargeProblems, PictureLarge);
   PrintCase(ReadWorkingFile, nullptr);
   PrintCase(Load, ReadWorkingFile);
   PrintCase(Save, ReadWorkingFile);
@@ -89,49 +92,62 @@ void PrintSummary(std::optional<double> memoryRatio) {
   PrintCase(Export25k, ReadSimulatorFile25k);
   PrintCase(WriteBitmapBytes, nullptr);
   PrintCase(Bitmap, WriteBitmapBytes);
-  PrintCase(SaveBitmapBeside, nullptr);
-  PrintCase(Png, SaveBitmapBeside);
-  PrintCase(Svg, SaveBitmapBeside);
-  PrintCase(Pdf, SaveBitmapBeside);
+  PrintCase(DeflateRows, nullptr);
+  PrintCase(Png, DeflateRows);
+  PrintCase(WriteSvgBytes, nullptr);
+  PrintCase(Svg, WriteSvgBytes);
+  PrintCase(WritePdfBytes, nullptr);
+  PrintCase(Pdf, WritePdfBytes);
   std::printf("  %-22s %9.4f\n", PngSizeShare, MedianSeconds(PngSizeShare));
-  PrintCase(Check, ExportClean);
-  PrintCase(Check25k, ExportClean25k);
+  PrintCase(SortMinuteKeys, nullptr);
+  PrintCase(Check, SortMinuteKeys);
+  PrintCase(Check25k, SortMinuteKeys25k);
   std::printf(
-      "Floors: redraw and edit, one memset of the picture's bytes into touched memory; load and\n"
-      "save, reading the working file (.rpr) and cutting it into lines; export, the same for the\n"
-      "simulator timetable (.roz) it writes, the bytes the export has to make; bitmap, writing\n"
-      "the bitmap's bytes to a file as every file is written (temporary file, then rename).\n"
-      "PNG, SVG, PDF: \"Zapisz wykres\" of the large station in that format against the same\n"
-      "command writing the bitmap; png_size is the PNG's size over the bitmap's.\n"
+      "Floors, plain code that shares nothing with the program (bench/floors.h):\n"
+      "redraw and edit, one memset of the picture's bytes into touched memory; load and save,\n"
+      "read() of the working file (.rpr) and a cut into lines with memchr; export, the same of\n"
+      "the simulator timetable (.roz) it writes, the bytes the export has to make; bitmap, SVG\n"
+      "and PDF, a safe write of the file's bytes (open, write, fdatasync, rename); PNG, zlib's\n"
+      "deflate at level 1 of the picture's rows, then a safe write of what it gives; check, one\n"
+      "sort of the trains' minutes of arrival and one pass over them.\n"
+      "Bitmap, PNG, SVG, PDF: \"Zapisz wykres\" of the large station in that format; png_size\n"
+      "is the PNG's size over the bitmap's.\n"
       "edit_typical_ms is the median of the typical station's \"Dodaj\" in milliseconds.\n"
+      "edit_large_problems: the large station's \"Dodaj\" with \"Problemy w rozkładzie\" open,\n"
+      "which checks the whole timetable and lists its findings after the redraw.\n"
       "Growth: the ratio to the floor at 100,000 trains over the ratio at 25,000 (1.00 is linear,\n"
       "as the floor is).\n"
-      "Check: the timetable check against the simulator export of the same timetable, the\n"
-      "generated station with a track of its own for every train and block run times of 0.\n"
+      "Check: the timetable check of the generated station with a track of its own for every\n"
+      "train and block run times of 0.\n"
       "Memory: peak resident growth of loading the 100,000-train file and redrawing, less the\n"
       "picture, over the file's size.\n"
       "Every floor is taken in turns with its case, one run each, so that both meet the same\n"
       "load of the machine; floors have no rows of their own in Google Benchmark's table.\n\n");
 
+  // The limits against the plain floors (floors.h) of load, save, export, bitmap, PNG, SVG, PDF
+  // and check are what the program reached when they were set, medians of six runs on a busy
+  // 8-core machine, and about a third more: a later gain shows as a lower ratio, a loss of a
+  // third as a miss.
   const Target targets[] = {
       {"redraw_large", Ratio(RedrawLarge, PictureLarge), 5},
       {"edit_typical_ms", MedianSeconds(EditTypical) * 1e3, 16},
       {"edit_typical", Ratio(EditTypical, PictureTypical), 8},
-      {"load", Ratio(Load, ReadWorkingFile), 3},
-      {"save", Ratio(Save, ReadWorkingFile), 2},
-      {"export", Ratio(Export, ReadSimulatorFile), 3},
+      {"edit_large_problems", Ratio(EditLargeProblems, PictureLarge), 8},
+      {"load", Ratio(Load, ReadWorkingFile), 19},
+      {"save", Ratio(Save, ReadWorkingFile), 8.7},
+      {"export", Ratio(Export, ReadSimulatorFile), 18},
       {"load_growth", Growth(Load, ReadWorkingFile, Load25k, ReadWorkingFile25k), GrowthAllowance},
       {"save_growth", Growth(Save, ReadWorkingFile, Save25k, ReadWorkingFile25k), GrowthAllowance},
       {"export_growth", Growth(Export, ReadSimulatorFile, Export25k, ReadSimulatorFile25k),
        GrowthAllowance},
-      {"bitmap", Ratio(Bitmap, WriteBitmapBytes), 1.5},
-      {"png", Ratio(Png, SaveBitmapBeside), 4},
+      {"bitmap", Ratio(Bitmap, WriteBitmapBytes), 1.35},
+      {"png", Ratio(Png, DeflateRows), 1.35},
       {"png_size", MedianSeconds(PngSizeShare), 0.05},
-      {"svg", Ratio(Svg, SaveBitmapBeside), 10},
-      {"pdf", Ratio(Pdf, SaveBitmapBeside), 10},
+      {"svg", Ratio(Svg, WriteSvgBytes), 19},
+      {"pdf", Ratio(Pdf, WritePdfBytes), 54},
       {"memory", memoryRatio.value_or(NAN), 6},
-      {"check", Ratio(Check, ExportClean), 2},
-      {"check_growth", Growth(Check, ExportClean, Check25k, ExportClean25k), GrowthAllowance},
+      {"check", Ratio(Check, SortMinuteKeys), 21},
+      {"check_growth", Growth(Check, SortMinuteKeys, Check25k, SortMinuteKeys25k), GrowthAllowance},
   };
   for (const Target& target : targets) {
     const bool met = target.value >= 0 && target.value <= target.limit;

@@ -1,12 +1,14 @@
 // The timetable check of 100,000 trains (and of 25,000 for its growth), each run in turns with
-// the simulator export of the same timetable, its floor.
+// its floor: one sort of the trains' minute keys and one pass over them (floors.h).
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "case_names.h"
 #include "check/timetable_check.h"
-#include "export/simulator_timetable.h"
 #include "fixtures.h"
+#include "floors.h"
 #include "samples.h"
 
 namespace lumo::bench {
@@ -32,24 +34,31 @@ Timetable CleanStation(const StationShape& shape) {
   return station;
 }
 
+// Each train's minute of arrival in the day.
+std::vector<std::uint32_t> MinuteKeys(const Timetable& station) {
+  std::vector<std::uint32_t> keys;
+  keys.reserve(station.Trains.size());
+  for (const TTrain& train : station.Trains) {
+    keys.push_back(static_cast<std::uint32_t>(std::lround(train.Arrival * 1440.0f)));
+  }
+  return keys;
+}
+
 void Check(benchmark::State& state, const char* name, const char* floor, StationShape shape) {
   const Timetable station = CleanStation(shape);
   if (!CheckTimetable(station).empty()) {
     state.SkipWithError("the clean station has findings");
     return;
   }
+  const std::vector<std::uint32_t> keys = MinuteKeys(station);
+  floors::KeySorter sorter;
   TimeEachRun(
       state, name,
       [&] {
         const std::vector<Finding> findings = CheckTimetable(station);
         benchmark::DoNotOptimize(findings.data());
       },
-      [&] {
-        TimeOnce(floor, [&] {
-          const std::string bytes = SimulatorTimetableBytes(station);
-          benchmark::DoNotOptimize(bytes.data());
-        });
-      });
+      [&] { TimeOnce(floor, [&] { benchmark::DoNotOptimize(sorter.SortAndPass(keys)); }); });
 }
 
 }  // namespace
@@ -58,8 +67,8 @@ void RegisterCheckCases() {
   constexpr StationShape Quarter{HugeTimetable.directions, HugeTimetable.categories,
                                  HugeTimetable.trains / 4};
   for (const auto& [name, floor, shape] :
-       {std::tuple{names::Check, names::ExportClean, HugeTimetable},
-        std::tuple{names::Check25k, names::ExportClean25k, Quarter}}) {
+       {std::tuple{names::Check, names::SortMinuteKeys, HugeTimetable},
+        std::tuple{names::Check25k, names::SortMinuteKeys25k, Quarter}}) {
     benchmark::RegisterBenchmark(name, Check, name, floor, shape)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

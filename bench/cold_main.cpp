@@ -2,9 +2,11 @@
 // memory is not yet touched: lumo-cli roz and rpr of the 100,000-train working file, lumo-cli
 // bmp of the large station, and the window's first "Wczytaj rozkład" of the large station with
 // its redraw. The floor of roz and rpr is GNU sort -s -k5,5 of the same working file: a fresh
-// process that reads, orders and writes as many bytes. Prints, for each, the median wall time,
-// minor page faults and peak resident memory of ROUNDS runs (7 unless told), then one line per
-// target: "target NAME ratio X.XX limit Y ok" (or MISS).
+// process that reads, orders and writes as many bytes. The floor of the first load is
+// lumo_bench_cold_floor: a fresh process that reads the file and touches as many fresh bytes as
+// the picture has. Prints, for each, the median wall time, minor page faults and peak resident
+// memory of ROUNDS runs (7 unless told), then one line per target:
+// "target NAME ratio X.XX limit Y ok" (or MISS).
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,6 +26,7 @@
 
 #include "files/working_file.h"
 #include "generated_station.h"
+#include "graph/redraw_graph.h"
 #include "io/file_io.h"
 #include "support/offscreen_session.h"
 
@@ -149,6 +152,8 @@ int Run(int rounds) {
   if (!folder.isValid()) throw std::runtime_error("no temporary folder");
   const std::string huge = WriteStation(folder, HugeTimetable);
   const std::string large = WriteStation(folder, LargeStation);
+  const std::int64_t pictureBytes =
+      GraphWidth(GenerateStation(LargeStation).Directions) * GraphHeight * 4;
   const auto out = [&](const char* name) { return folder.filePath(name).toStdString(); };
 
   // In turns, one run of each a round, so that all meet the same load of the machine.
@@ -158,6 +163,7 @@ int Run(int rounds) {
       {"rpr", {LUMO_CLI, "rpr", huge, out("out.rpr")}, {}},
       {"bmp", {LUMO_CLI, "bmp", large, out("out.bmp")}, {}},
       {"first_load", {LUMO_FIRST_LOAD, large, "5"}, {}},
+      {"first_floor", {LUMO_COLD_FLOOR, large, std::to_string(pictureBytes)}, {}},
   };
   // A first round, not counted, brings the programs and files into the page cache.
   for (Case& c : cases) RunProcess(c.command);
@@ -172,14 +178,18 @@ int Run(int rounds) {
   const Case& rpr = cases[2];
   const Case& bmp = cases[3];
   const Case& firstLoad = cases[4];
+  const Case& firstFloor = cases[5];
   const double coldLoad = firstLoad.MedianOfField("cold_ms");
   const double warmLoad = firstLoad.MedianOfField("warm_ms");
+  const double coldFloor = firstFloor.MedianOfField("floor_ms");
   std::printf(
       "  first \"Wczytaj rozkład\" of the large station and its redraw, from the click to the\n"
       "  picture painted: cold %.1f ms, %.0f minor faults; warm (the same window again) %.1f ms,\n"
-      "  %.0f minor faults\n\n",
+      "  %.0f minor faults\n"
+      "  its floor, reading the file and touching the picture's %.1f MB in a fresh process: %.1f "
+      "ms\n\n",
       coldLoad, firstLoad.MedianOfField("cold_faults"), warmLoad,
-      firstLoad.MedianOfField("warm_faults"));
+      firstLoad.MedianOfField("warm_faults"), static_cast<double>(pictureBytes) / 1e6, coldFloor);
 
   const double sortTime = sort.MedianOf(&ProcessRun::milliseconds);
   PrintTarget("cold_roz", roz.MedianOf(&ProcessRun::milliseconds) / sortTime, 1.25);
@@ -187,7 +197,10 @@ int Run(int rounds) {
   PrintTarget("cold_roz_faults", roz.MedianOf(&ProcessRun::minorFaults) / FaultsBeforeRoz, 0.125);
   PrintTarget("cold_rpr_faults", rpr.MedianOf(&ProcessRun::minorFaults) / FaultsBeforeRpr, 0.125);
   PrintTarget("cold_bmp_faults", bmp.MedianOf(&ProcessRun::minorFaults) / FaultsBeforeBmp, 0.125);
-  PrintTarget("cold_first_load", coldLoad / warmLoad, 2);
+  // What the first load reached against its floor when it was set (0.63 to 0.68), and a third
+  // more. Below 1: the program takes its large memory in huge pages (some 50 faults), where the
+  // floor's plain malloc takes 4 KB pages, one fault each.
+  PrintTarget("cold_first_load", coldLoad / coldFloor, 0.9);
   return 0;
 }
 

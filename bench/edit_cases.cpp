@@ -1,4 +1,5 @@
-// "Dodaj" of one train in the real window, up to the picture being ready to paint.
+// "Dodaj" of one train in the real window, up to the picture being ready to paint (and, with the
+// problems window open, its list of findings too).
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -6,8 +7,10 @@
 
 #include "case_names.h"
 #include "fixtures.h"
+#include "floors.h"
 #include "samples.h"
 #include "ui/form1.h"
+#include "ui/problems_window.h"
 
 namespace lumo::bench {
 
@@ -20,9 +23,17 @@ Widget& Find(TForm1& form, const char* name) {
   return *widget;
 }
 
-void Edit(benchmark::State& state, const char* name, const char* floor, StationShape shape) {
+void Edit(benchmark::State& state, const char* name, const char* floor, StationShape shape,
+          bool withProblems) {
   Fixtures& fixtures = Fixtures::Get();
   TForm1& form = fixtures.Form(shape);
+  if (withProblems) {
+    Find<QPushButton>(form, "Button18").click();
+    QCoreApplication::processEvents();
+    if (form.Problems == nullptr || form.Problems->Findings().empty()) {
+      throw std::runtime_error("the problems window lists nothing");
+    }
+  }
   // The panel holds the train, as after the planner typed it, before "Dodaj" is pressed.
   form.TrainToPanel(GeneratedTrain(shape, 1));
   QPushButton& add = Find<QPushButton>(form, "Button9");
@@ -42,19 +53,26 @@ void Edit(benchmark::State& state, const char* name, const char* floor, StationS
         remove.click();
         QCoreApplication::processEvents();
         if (form.Lists().Trains.size() != before) throw std::runtime_error("the train stayed");
-        TimeOnce(floor, [&] { FillPicture(picture); });
+        TimeOnce(floor, [&] { floors::FillPicture(picture); });
       });
+  // The other cases share the window.
+  if (withProblems) form.Problems->close();
 }
 
 }  // namespace
 
 void RegisterEditCases() {
   benchmark::RegisterBenchmark(names::EditTypical, Edit, names::EditTypical, names::PictureTypical,
-                               TypicalStation)
+                               TypicalStation, false)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(names::EditLarge, Edit, names::EditLarge, names::PictureLarge,
-                               LargeStation)
+                               LargeStation, false)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  // The generated station crowds its day: the check finds about 18,000 conflicts, each listed.
+  benchmark::RegisterBenchmark(names::EditLargeProblems, Edit, names::EditLargeProblems,
+                               names::PictureLarge, LargeStation, true)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
 }

@@ -1,5 +1,6 @@
-// Loading, saving and exporting a timetable of 100,000 trains, and their floor: reading the
-// bytes of a file and cutting them into lines.
+// Loading, saving and exporting a timetable of 100,000 trains, and their floor: read() of the
+// file's bytes and a cut into lines with memchr (floors.h), of the working file for the load and
+// the save, of the simulator timetable for the export.
 #include <string>
 #include <vector>
 
@@ -8,8 +9,7 @@
 #include "export/simulator_timetable.h"
 #include "files/working_file.h"
 #include "fixtures.h"
-#include "io/file_io.h"
-#include "model/text_lines.h"
+#include "floors.h"
 #include "samples.h"
 
 namespace lumo::bench {
@@ -30,9 +30,11 @@ void Load(benchmark::State& state, const char* name, const char* floor, StationS
   const QString path = Fixtures::Get().WorkingFile(shape);
   Timetable timetable;
   LoadTimetableFile(path, timetable);
+  const std::string floorPath = FloorPath(path);
+  floors::FileReader reader;
   TimeEachRun(
       state, name, [&] { LoadTimetableFile(path, timetable); },
-      [&] { TimeOnce(floor, [&] { ReadAndCutLines(path); }); });
+      [&] { TimeOnce(floor, [&] { reader.ReadAndCut(floorPath); }); });
   if (timetable.Trains.size() != static_cast<std::size_t>(shape.trains)) {
     state.SkipWithError("the load read another number of trains");
   }
@@ -41,7 +43,8 @@ void Load(benchmark::State& state, const char* name, const char* floor, StationS
 // What "Zapisz rozkład" writes: the working file's bytes.
 void Save(benchmark::State& state, const char* name, const char* floor, StationShape shape) {
   const Timetable& station = Fixtures::Get().Station(shape);
-  const QString path = Fixtures::Get().WorkingFile(shape);
+  const std::string path = FloorPath(Fixtures::Get().WorkingFile(shape));
+  floors::FileReader reader;
   std::size_t size = 0;
   TimeEachRun(
       state, name,
@@ -50,7 +53,7 @@ void Save(benchmark::State& state, const char* name, const char* floor, StationS
         benchmark::DoNotOptimize(bytes.data());
         size = bytes.size();
       },
-      [&] { TimeOnce(floor, [&] { ReadAndCutLines(path); }); });
+      [&] { TimeOnce(floor, [&] { reader.ReadAndCut(path); }); });
   SetBytes(state, size);
 }
 
@@ -65,7 +68,8 @@ void SaveLines(benchmark::State& state) {
 // What "Eksport do sym." writes: the simulator timetable's bytes.
 void Export(benchmark::State& state, const char* name, const char* floor, StationShape shape) {
   const Timetable& station = Fixtures::Get().Station(shape);
-  const QString path = Fixtures::Get().SimulatorFile(shape);
+  const std::string path = FloorPath(Fixtures::Get().SimulatorFile(shape));
+  floors::FileReader reader;
   std::size_t size = 0;
   TimeEachRun(
       state, name,
@@ -74,7 +78,7 @@ void Export(benchmark::State& state, const char* name, const char* floor, Statio
         benchmark::DoNotOptimize(bytes.data());
         size = bytes.size();
       },
-      [&] { TimeOnce(floor, [&] { ReadAndCutLines(path); }); });
+      [&] { TimeOnce(floor, [&] { reader.ReadAndCut(path); }); });
   SetBytes(state, size);
 }
 

@@ -1,11 +1,9 @@
 #include "fixtures.h"
 #include "export/simulator_timetable.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
+#include <QFile>
 #include <QPushButton>
-#include <cstring>
 #include <stdexcept>
 
 #include "app/commands.h"
@@ -13,7 +11,6 @@
 #include "graph/redraw_graph.h"
 #include "io/file_io.h"
 #include "model/error.h"
-#include "model/text_lines.h"
 #include "scripted_dialogs.h"
 #include "ui/form1.h"
 
@@ -25,17 +22,8 @@ Fixtures* current = nullptr;
 
 }  // namespace
 
-void FillPicture(std::vector<unsigned char>& picture) {
-  static int value = 0;
-  std::memset(picture.data(), ++value & 0xFF, picture.size());
-  benchmark::DoNotOptimize(picture.data());
-  benchmark::ClobberMemory();
-}
-
-void ReadAndCutLines(const QString& path) {
-  const LargeBuffer bytes = ReadWholeFile(path);
-  const std::vector<std::string_view> lines = CutLines(bytes.View());
-  benchmark::DoNotOptimize(lines.data());
+std::string FloorPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
 }
 
 std::vector<unsigned char>& Fixtures::PictureBytes(const StationShape& shape) {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "generated_station.h"
@@ -16,10 +17,8 @@ class TForm1;
 
 namespace lumo::bench {
 
-// The floors, each run once: one memset of a picture's bytes into touched memory, and reading a
-// file and cutting it into lines.
-void FillPicture(std::vector<unsigned char>& picture);
-void ReadAndCutLines(const QString& path);
+// The name in the form the floors take (floors.h).
+std::string FloorPath(const QString& path);
 
 // What the cases share, made once on first use and kept until the end of the run: the generated
 // stations, their files in a temporary folder, a canvas holding each station's picture, and the

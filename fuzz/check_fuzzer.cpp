@@ -30,7 +30,7 @@ void CheckFindings(const Timetable& t, const std::vector<Finding>& findings) {
     FUZZ_CHECK(!f.Message.empty(), "empty message");
     if (f.Record == RecordKind::Train)
       FUZZ_CHECK(f.Number == t.Trains[f.Position].Number, f.Message);
-    FUZZ_CHECK(f.StopsExport == f.ExportStop.has_value(), f.Message);
+    FUZZ_CHECK(f.StopsExport == (f.ExportStop != nullptr), f.Message);
   }
 }
 

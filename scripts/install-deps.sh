@@ -8,7 +8,8 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-translations-l10n fonts-dejavu-core poppler-utils librsvg2-bin libxml2-utils
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev zlib1g-dev
+  strace
 )
 packages+=("$@")
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes every picture of the planner's guide (docs/instrukcja.md) from the real program on a
 # virtual screen: a field's hint, the worked example typed into the window step by step, the
-# window with the sample station (with numbered marks), an error message, and a piece of the
-# traffic graph drawn by lumo-cli (with numbered marks). The worked example is saved and checked
+# window with the sample station (with numbered marks), an error message, the window of the
+# timetable's problems with a finding shown on the graph, and a piece of the traffic graph drawn
+# by lumo-cli (with numbered marks). The worked example is saved and checked
 # against the sample station, so the guide's steps stay true.
 # Installs what it needs and is missing: xvfb, xdotool, imagemagick, x11-utils, x11-xkb-utils.
 # Usage: scripts/screenshot-guide.sh [build folder] [folder for the pictures]
@@ -160,6 +161,34 @@ import -window "$window" -strip "$out/okno.png"
 mark "$out/okno.png" 1 142 14 2 256 14 3 62 295 4 160 90 5 169 230 6 188 264 7 330 665 \
   8 480 17 9 583 640
 echo "$out/okno.png"
+
+# Three mistakes typed into the sample station as a new planner would make them: a train put on
+# track 1 while 3410 stands there, a departure to Brzeziny a minute after 61105, and a train sent to
+# "Kalinow" (the direction is "Kalinów"). "Sprawdź rozkład" lists them in "Problemy w rozkładzie",
+# moved below the main window; a double-click on the first shows its trains on the graph.
+train() {  # from to arrival departure category number track
+  field 66 444 "$1"
+  field 133 444 "$2"
+  field 332 444 "$3"
+  field 332 475 "$4"
+  field 89 568 "$5"
+  field 88 592 "$6"
+  field 163 592 "$7"
+  click 46 645
+}
+train "Kalinów" "Modrzewie" "12:12" "12:16" "Os" "3413" "1"
+train "Kalinów" "Brzeziny" "12:06" "12:06" "Pos" "61113" "5"
+train "Modrzewie" "Kalinow" "20:47" "20:49" "Os" "3119" "1"
+click 616 628
+problems=$(xdotool search --sync --onlyvisible --name '^Problemy w rozk' | head -1)
+xdotool windowmove --sync "$problems" 0 690
+sleep 0.5
+xdotool mousemove --window "$problems" 300 54 click --repeat 2 --delay 80 1
+sleep 0.5
+import -window "$problems" -strip "$out/problemy.png"
+echo "$out/problemy.png"
+import -window "$window" -strip "$out/problemy-wykres.png"
+echo "$out/problemy-wykres.png"
 
 # A piece of the graph from lumo-cli: the band names from the top of the picture, then 08:20 to
 # 10:10.

@@ -20,7 +20,7 @@ void LoadTimetable(std::string_view bytes, Timetable& timetable, RecordLines* re
 std::optional<LumoError> LoadTimetableFileKeepingWhatLoaded(const QString& path,
                                                             Timetable& timetable,
                                                             RecordLines* recordLines) {
-  const LargeBuffer bytes = ReadWholeFile(path);
+  const LargeBuffer bytes = ReadWholeFile(path, FileKinds::RegularOnly);
   try {
     LoadTimetable(bytes.View(), timetable, recordLines);
   } catch (const LumoError& error) {
@@ -35,9 +35,17 @@ void LoadTimetableFile(const QString& path, Timetable& timetable, RecordLines* r
   }
 }
 
-CheckedFile CheckTimetableFile(const QString& path) {
-  const LargeBuffer bytes = ReadWholeFile(path);
+LargeBuffer ReadCommandInput(const QString& input) {
+  return input == QLatin1String("-") ? ReadStandardInput() : ReadWholeFile(input, FileKinds::Any);
+}
+
+CheckedFile CheckTimetableFile(const QString& input) {
+  const LargeBuffer bytes = ReadCommandInput(input);
   return CheckWorkingFile(bytes.View());
+}
+
+std::vector<Finding> CheckTimetableLists(const Timetable& timetable) {
+  return CheckTimetable(timetable);
 }
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "check/file_findings.h"
+#include "check/timetable_check.h"
 #include "files/working_file.h"
+#include "io/large_buffer.h"
 #include "model/error.h"
 #include "model/records.h"
 #include "output/graph_file.h"
@@ -24,9 +26,12 @@ namespace lumo {
 void LoadTimetable(std::string_view bytes, Timetable& timetable,
                    RecordLines* recordLines = nullptr);
 
-// Reads the whole file first: when it cannot be read, the error is thrown and the timetable is
-// untouched. Otherwise the timetable is replaced, and when a line cannot be read, the records of
-// the lines before it stay loaded and the line's error is returned.
+// The window's load. Reads the whole file first, and only a regular file: a FIFO, a device or a
+// socket is refused at once (see FileKinds). When it cannot be read, the error is thrown and the
+// timetable is untouched. Otherwise the timetable is replaced, and when a line cannot be read, the
+// records of the lines before it stay loaded and the line's error is returned. The records are
+// read over the old ones, whose memory they reuse; should memory run short on the way, the records
+// read so far stay, as before a line that cannot be read, and std::bad_alloc is thrown.
 std::optional<LumoError> LoadTimetableFileKeepingWhatLoaded(const QString& path,
                                                             Timetable& timetable,
                                                             RecordLines* recordLines = nullptr);
@@ -37,10 +42,21 @@ void LoadTimetableFile(const QString& path, Timetable& timetable,
 
 void SaveTimetableFile(const QString& path, const Timetable& timetable);
 
-// Every problem of a working file, in the order of its lines (see CheckWorkingFile): what the load
-// would read only in part or stop at, and the timetable's findings, the check going on past a
-// line the load would stop at. Throws only when the file cannot be read at all.
-CheckedFile CheckTimetableFile(const QString& path);
+// The bytes of a command's input as lumo-cli is given it: "-" is standard input, and any other
+// name is read whatever it leads to, a FIFO or a device too (a pipe from the shell is the user's
+// choice).
+LargeBuffer ReadCommandInput(const QString& input);
+
+// Every problem of a working file given as ReadCommandInput takes it, in the order of its lines
+// (see CheckWorkingFile): what the load would read only in part or stop at, and the timetable's
+// findings, the check going on past a line the load would stop at. Throws only when the input
+// cannot be read at all.
+CheckedFile CheckTimetableFile(const QString& input);
+
+// Every problem of the timetable being edited, as the file check finds it in the timetable a file
+// holds. The lists have no file lines, so a finding that names another record names its place in
+// its list ("na pozycji 3 listy").
+std::vector<Finding> CheckTimetableLists(const Timetable& timetable);
 
 // Builds the whole simulator timetable before the file is touched: a failure writes nothing.
 void ExportSimulatorFile(const QString& path, const Timetable& timetable);

@@ -1,5 +1,7 @@
 #include "check/check_context.h"
 
+#include <charconv>
+
 #include "model/conversions.h"
 
 namespace lumo::check {
@@ -17,7 +19,12 @@ int CheckContext::Add(RecordKind record, std::size_t position, FindingKind kind,
 }
 
 int CheckContext::AddForTrain(std::size_t train, FindingKind kind, std::string_view message) {
-  std::string text = TrainLead(timetable.Trains[train]);
+  const TTrain& record = timetable.Trains[train];
+  std::string text;
+  text.reserve(12 + record.Number.size() + message.size());
+  text += "Poci\xB9g ";
+  text += record.Number;
+  text += ": ";
   text += message;
   const int added = Add(RecordKind::Train, train, kind, std::move(text));
   At(added).Minute = ClockMinute(timetable.Trains[train].Arrival);
@@ -37,8 +44,18 @@ void AddPairsLeftOut(CheckContext& context, std::size_t lastTrain, FindingKind k
                           std::to_string(context.mostPairs));
 }
 
-std::string TrainLead(const TTrain& train) {
-  return "Poci\xB9g " + train.Number + ": ";
+Message& Message::operator<<(std::int64_t number) {
+  char digits[24];
+  text_.append(digits, static_cast<std::size_t>(
+                           std::to_chars(digits, digits + sizeof digits, number).ptr - digits));
+  return *this;
+}
+
+Message& Message::Clock(float time) {
+  char clock[5];
+  FormatClock(time, clock);
+  text_.append(clock, sizeof clock);
+  return *this;
 }
 
 std::string Quoted(std::string_view text) {

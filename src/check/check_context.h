@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,25 @@ struct CheckContext {
 // Tells, after the last pair told, that more pairs of the kind were left out.
 void AddPairsLeftOut(CheckContext& context, std::size_t lastTrain, FindingKind kind);
 
-// "Pociąg <Number>: " in Windows-1250.
-std::string TrainLead(const TTrain& train);
+// A message written piece by piece into one text, for the findings a crowded timetable has tens
+// of thousands of.
+class Message {
+ public:
+  Message() { text_.reserve(160); }
+  Message& operator<<(std::string_view piece) {
+    text_ += piece;
+    return *this;
+  }
+  Message& operator<<(std::int64_t number);
+  // "hh:mm" of a stored time.
+  Message& Clock(float time);
+  // 'text'
+  Message& Quoted(std::string_view text) { return *this << "'" << text << "'"; }
+  std::string_view View() const { return text_; }
+
+ private:
+  std::string text_;
+};
 // 'text'
 std::string Quoted(std::string_view text);
 

@@ -56,7 +56,8 @@ class TrainStops {
       }
     }
     for (const int own : own_) {
-      if (context_.findings[static_cast<std::size_t>(own)].ExportStop == failure) return;
+      const auto& stop = context_.findings[static_cast<std::size_t>(own)].ExportStop;
+      if (stop && *stop == failure) return;
     }
     const int own =
         context_.AddForTrain(train_, FindingKind::Export,
@@ -96,7 +97,7 @@ class TrainStops {
   void Mark(int index, const Failure& failure) {
     Finding& finding = context_.findings[static_cast<std::size_t>(index)];
     finding.StopsExport = true;
-    if (!finding.ExportStop) finding.ExportStop = failure;
+    if (!finding.ExportStop) finding.ExportStop = std::make_shared<const Failure>(failure);
   }
 
   CheckContext& context_;

@@ -128,20 +128,28 @@ void FindHeadways(CheckContext& context, const RunTimeFindings& runTimes) {
   const auto report = [&](const CloseTrains& close, bool departing) {
     const TTrain& later = trains[close.later];
     const TTrain& earlier = trains[close.earlier];
-    std::string message = departing
-                              ? "odjazd w kierunku " + FieldCaption(TrainField::To) + " " +
-                                    Quoted(later.To) + " o " + FormatClock(later.Departure)
-                              : "przyjazd z kierunku " + FieldCaption(TrainField::From) + " " +
-                                    Quoted(later.From) + " o " + FormatClock(later.Arrival);
-    message += ", " + std::to_string(close.gap) + " min po poci\xB9gu " + earlier.Number + " (" +
-               FormatClock(departing ? earlier.Departure : earlier.Arrival) + ")";
-    message += departing ? ", kt\xF3ry zajmuje najbli\xBFszy odst\xEAp " +
-                               std::to_string(close.block) + " min"
-                         : ", a sam wje\xBF"
-                           "d\xBF"
-                           "a na najbli\xBFszy odst\xEAp " +
-                               std::to_string(close.block) + " min przed przyjazdem";
-    Finding& finding = context.At(context.AddForTrain(close.later, FindingKind::Headway, message));
+    Message message;
+    if (departing) {
+      message << "odjazd w kierunku " << FieldCaption(TrainField::To) << " ";
+      message.Quoted(later.To) << " o ";
+      message.Clock(later.Departure);
+    } else {
+      message << "przyjazd z kierunku " << FieldCaption(TrainField::From) << " ";
+      message.Quoted(later.From) << " o ";
+      message.Clock(later.Arrival);
+    }
+    message << ", " << close.gap << " min po poci\xB9gu " << earlier.Number << " (";
+    message.Clock(departing ? earlier.Departure : earlier.Arrival) << ")";
+    if (departing) {
+      message << ", kt\xF3ry zajmuje najbli\xBFszy odst\xEAp " << close.block << " min";
+    } else {
+      message << ", a sam wje\xBF"
+                 "d\xBF"
+                 "a na najbli\xBFszy odst\xEAp "
+              << close.block << " min przed przyjazdem";
+    }
+    Finding& finding =
+        context.At(context.AddForTrain(close.later, FindingKind::Headway, message.View()));
     finding.Other = close.earlier;
     finding.Minute = ClockMinute(departing ? later.Departure : later.Arrival);
   };

@@ -1,11 +1,11 @@
 #include "check/references.h"
 
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "model/field_table.h"
 #include "model/fields.h"
+#include "model/lookup.h"
 
 namespace lumo::check {
 
@@ -53,16 +53,17 @@ void FindSharedAbbrevs(CheckContext& context) {
 
 void FindSharedNumbers(CheckContext& context) {
   const std::vector<TTrain>& trains = context.timetable.Trains;
-  std::unordered_map<std::string_view, std::size_t> first;
-  first.reserve(trains.size());
+  std::vector<std::string_view> numbers;
+  numbers.reserve(trains.size());
+  for (const TTrain& train : trains) numbers.emplace_back(train.Number);
+  const AbbrevIndex firstOf(std::move(numbers), true);
   for (std::size_t i = 0; i < trains.size(); ++i) {
     if (IsNone(trains[i].Number)) continue;
-    const auto [at, isFirst] = first.try_emplace(trains[i].Number, i);
-    if (isFirst) continue;
-    const int added =
-        context.AddForTrain(i, FindingKind::SharedNumber,
-                            "ten sam numer ma poci\xB9g " + context.PlaceOfTrain(at->second));
-    context.At(added).Other = at->second;
+    const auto first = static_cast<std::size_t>(firstOf.Find(trains[i].Number));
+    if (first == i) continue;
+    const int added = context.AddForTrain(
+        i, FindingKind::SharedNumber, "ten sam numer ma poci\xB9g " + context.PlaceOfTrain(first));
+    context.At(added).Other = first;
   }
 }
 

@@ -14,10 +14,27 @@ namespace lumo {
 
 namespace {
 
-// Categories, directions, trains, each in list order; findings of one record keep their order.
-void SortByRecord(std::vector<Finding>& findings) {
-  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-    return std::make_pair(a.Record, a.Position) < std::make_pair(b.Record, b.Position);
+// The findings put in the order of their keys, findings of one key keeping theirs: a counting sort
+// of their places, then one move of each. A crowded timetable has tens of thousands of findings,
+// which a comparison sort moved many times over.
+template <typename Key>
+void SortStablyBy(std::vector<Finding>& findings, std::size_t keys, Key key) {
+  std::vector<std::size_t> next(keys + 1, 0);
+  for (const Finding& finding : findings) ++next[key(finding) + 1];
+  for (std::size_t k = 1; k <= keys; ++k) next[k] += next[k - 1];
+  std::vector<Finding> sorted(findings.size());
+  for (Finding& finding : findings) sorted[next[key(finding)]++] = std::move(finding);
+  findings = std::move(sorted);
+}
+
+// By record: categories, directions, trains, each in list order.
+void SortByRecord(std::vector<Finding>& findings, const Timetable& timetable) {
+  const std::size_t directionsFrom = timetable.Categories.size();
+  const std::size_t trainsFrom = directionsFrom + timetable.Directions.size();
+  SortStablyBy(findings, trainsFrom + timetable.Trains.size(), [&](const Finding& f) {
+    return f.Position + (f.Record == RecordKind::Category    ? 0
+                         : f.Record == RecordKind::Direction ? directionsFrom
+                                                             : trainsFrom);
   });
 }
 
@@ -41,7 +58,7 @@ std::vector<Finding> CheckTimetable(const Timetable& timetable, const RecordLine
       finding.Message += check::StopsExportNote;
     }
   }
-  SortByRecord(findings);
+  SortByRecord(findings, timetable);
   return findings;
 }
 
@@ -57,7 +74,7 @@ std::vector<Finding> CheckTrainConflicts(const Timetable& timetable, std::size_t
   std::erase_if(findings, [](const Finding& f) {
     return f.Kind != FindingKind::TrackClash && f.Kind != FindingKind::Headway;
   });
-  SortByRecord(findings);
+  SortByRecord(findings, timetable);
   return findings;
 }
 
@@ -71,9 +88,11 @@ std::size_t FindingLine(const Finding& finding, const RecordLines& lines) {
 }
 
 void SortByLine(std::vector<Finding>& findings, const RecordLines& lines) {
-  std::stable_sort(findings.begin(), findings.end(), [&](const Finding& a, const Finding& b) {
-    return FindingLine(a, lines) < FindingLine(b, lines);
-  });
+  std::size_t lastLine = 0;
+  for (const Finding& finding : findings)
+    lastLine = std::max(lastLine, FindingLine(finding, lines));
+  SortStablyBy(findings, lastLine + 1,
+               [&](const Finding& finding) { return FindingLine(finding, lines); });
 }
 
 }  // namespace lumo

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,9 +34,10 @@ struct Finding {
   std::string Number;        // the train's Number; empty for a category or a direction
   std::string Message;       // Polish, in Windows-1250, naming the field and its value
   FindingKind Kind = FindingKind::Export;
-  // The simulator export stops here, with ExportStop (whose message the window shows).
+  // The simulator export stops here, with ExportStop (whose message the window shows). Shared:
+  // a crowded timetable has tens of thousands of findings, which are sorted.
   bool StopsExport = false;
-  std::optional<Failure> ExportStop;
+  std::shared_ptr<const Failure> ExportStop;
   // The other train the finding names (the one it clashes with, follows too closely or shares its
   // number with), or NoPosition.
   std::size_t Other = NoPosition;

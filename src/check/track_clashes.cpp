@@ -20,16 +20,21 @@ struct Clash {
   const TrackStay* earlierStay;
 };
 
-std::string WhenStanding(const TTrain& train, Standing standing) {
+void WhenStanding(Message& message, const TTrain& train, Standing standing) {
   switch (standing) {
     case Standing::ArrivalOnly:
-      return "przyjazd " + FormatClock(train.Arrival);
+      message << "przyjazd ";
+      message.Clock(train.Arrival);
+      return;
     case Standing::DepartureOnly:
-      return "odjazd " + FormatClock(train.Departure);
+      message << "odjazd ";
+      message.Clock(train.Departure);
+      return;
     case Standing::Stay:
       break;
   }
-  return FormatClock(train.Arrival) + "-" + FormatClock(train.Departure);
+  message.Clock(train.Arrival) << "-";
+  message.Clock(train.Departure);
 }
 
 // At most `most` pairs of trains; leftOut tells whether there were more.
@@ -69,12 +74,15 @@ void FindTrackClashes(CheckContext& context) {
   for (const Clash& clash : clashes) {
     const TTrain& later = trains[clash.later];
     const TTrain& earlier = trains[clash.earlier];
-    std::string message = FieldCaption(clash.laterStay->Field) + " ";
-    message += Quoted(clash.laterStay->Track) + " " + WhenStanding(later, clash.laterStay->How);
-    message += " zaj\xEAty te\xBF przez poci\xB9g " + earlier.Number + " (" +
-               WhenStanding(earlier, clash.earlierStay->How) + ")";
+    Message message;
+    message << FieldCaption(clash.laterStay->Field) << " ";
+    message.Quoted(clash.laterStay->Track) << " ";
+    WhenStanding(message, later, clash.laterStay->How);
+    message << " zaj\xEAty te\xBF przez poci\xB9g " << earlier.Number << " (";
+    WhenStanding(message, earlier, clash.earlierStay->How);
+    message << ")";
     Finding& finding =
-        context.At(context.AddForTrain(clash.later, FindingKind::TrackClash, message));
+        context.At(context.AddForTrain(clash.later, FindingKind::TrackClash, message.View()));
     finding.Other = clash.earlier;
     // The clash begins when the later of the two stays does.
     finding.Minute = std::max(clash.laterStay->Start, clash.earlierStay->Start);

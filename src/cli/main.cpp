@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "files/working_file.h"
 #include "graph/redraw_graph.h"
 #include "io/codec.h"
+#include "io/file_identity.h"
 #include "io/file_io.h"
 #include "io/memory_policy.h"
 #include "model/error.h"
@@ -49,13 +51,17 @@ constexpr std::string_view Usage =
     "        a przy WYJŚCIU .svg albo .png cała doba na jednym obrazie\n"
     "  rpr   roboczy plik rozkładu w zwykłej zapisanej postaci, jak \"Zapisz rozkład\"\n"
     "\n"
-    "WYJŚCIE \"-\" oznacza standardowe wyjście.\n"
+    "WEJŚCIE \"-\" oznacza standardowe wejście, WYJŚCIE \"-\" standardowe wyjście. WEJŚCIE może\n"
+    "być też potokiem albo urządzeniem: lumo-cli czyta je do końca.\n"
+    "WYJŚCIE nie może być plikiem WEJŚCIA, także pod inną ścieżką ani przez dowiązanie (to złe\n"
+    "wywołanie); wyjątkiem jest rpr, które wczytuje plik i zapisuje go na nowo.\n"
     "\n"
     "check sprawdza rozkład i wypisuje każdy problem w osobnym wierszu, w kolejności wierszy\n"
-    "pliku: \"WEJŚCIE:WIERSZ: opis\". Szuka skrótów, które niczego nie wskazują, skrótów\n"
-    "powtórzonych, braków w listach czasów przejazdu, dwóch pociągów na jednym torze naraz,\n"
-    "pociągów bliżej siebie niż czas przejazdu do najbliższego odstępu, i wszystkiego, na czym\n"
-    "zatrzymałby się eksport do symulatora (te problemy mają dopisek \"(zatrzymuje eksport)\").\n"
+    "pliku: \"WEJŚCIE:WIERSZ: opis\" (ze standardowego wejścia: \"-:WIERSZ: opis\"). Szuka\n"
+    "skrótów, które niczego nie wskazują, skrótów powtórzonych, braków w listach czasów\n"
+    "przejazdu, dwóch pociągów na jednym torze naraz, pociągów bliżej siebie niż czas przejazdu\n"
+    "do najbliższego odstępu, i wszystkiego, na czym zatrzymałby się eksport do symulatora (te\n"
+    "problemy mają dopisek \"(zatrzymuje eksport)\").\n"
     "Kod wyjścia: 0 brak problemów, 1 są problemy albo pliku nie da się wczytać, 2 złe wywołanie.\n"
     "\n"
     "Opcje:\n"
@@ -70,6 +76,11 @@ int UsageError(std::string_view problem) {
   return ExitUsage;
 }
 
+// "-" as the input or the output: standard input or standard output.
+bool IsStandardStream(const QString& name) {
+  return name == QLatin1String("-");
+}
+
 void WriteToStandardOutput(std::string_view bytes) {
 #if defined(_WIN32)
   // Windows would write each LF to standard output as CR LF, breaking a bitmap.
@@ -82,7 +93,7 @@ void WriteToStandardOutput(std::string_view bytes) {
 }
 
 void WriteOutput(const QString& output, std::string_view bytes) {
-  if (output == QLatin1String("-")) {
+  if (IsStandardStream(output)) {
     WriteToStandardOutput(bytes);
   } else {
     lumo::WriteFileAtomically(output, bytes);
@@ -91,7 +102,7 @@ void WriteOutput(const QString& output, std::string_view bytes) {
 
 // As "Eksport do sym." writes it: section by section, without the whole file in one buffer.
 void WriteSimulatorTimetable(const QString& output, const lumo::Timetable& timetable) {
-  if (output != QLatin1String("-")) {
+  if (!IsStandardStream(output)) {
     lumo::ExportSimulatorFile(output, timetable);
     return;
   }
@@ -148,7 +159,7 @@ void WriteGraphFile(const lumo::Timetable& timetable, lumo::GraphFormat format, 
   }
   lumo::QImageCanvas canvas;
   lumo::RedrawGraph(timetable, canvas);
-  if (output == QLatin1String("-")) {
+  if (IsStandardStream(output)) {
     WriteOutput(output, lumo::EncodeGraphPicture(format, canvas.Image()));
   } else {
     // As "Zapisz wykres" writes it: a bitmap row by row, without the whole file in memory.
@@ -177,32 +188,65 @@ lumo::Timetable& LoadedTimetable() {
   return *timetable;
 }
 
-// "lumo-cli check INPUT": one line per finding, in the order of the file's lines.
+// Loads the input as given (see ReadCommandInput). Throws LumoError.
+void LoadInput(const QString& input, lumo::Timetable& timetable) {
+  const lumo::LargeBuffer bytes = lumo::ReadCommandInput(input);
+  lumo::LoadTimetable(bytes.View(), timetable);
+}
+
+// Whether writing the output would replace the input, under whatever name. Standard output is
+// the stream the shell opened, replaced by nothing.
+bool WritesOverInput(const QString& input, const QString& output) {
+  if (IsStandardStream(output)) return false;
+  return IsStandardStream(input) ? lumo::StandardInputIsFile(output)
+                                 : lumo::SameFile(input, output);
+}
+
+// "lumo-cli check INPUT": one line per finding, in the order of the file's lines, each named by
+// INPUT as given ("-" for standard input).
 int CheckFile(const char* inputArgument) {
-  const QString input = QString::fromLocal8Bit(inputArgument);
-  lumo::Timetable& timetable = LoadedTimetable();
-  lumo::RecordLines lines;
-  lumo::LoadTimetableFile(input, timetable, &lines);
-  std::vector<lumo::Finding> findings = lumo::CheckTimetable(timetable);
-  lumo::SortByLine(findings, lines);
-  for (const lumo::Finding& finding : findings) {
-    std::cout << inputArgument << ':' << lumo::FindingLine(finding, lines) << ": "
+  const lumo::CheckedFile file = lumo::CheckTimetableFile(QString::fromLocal8Bit(inputArgument));
+  for (const lumo::Finding& finding : file.findings) {
+    std::cout << inputArgument << ':' << lumo::FindingLine(finding, file.lines) << ": "
               << lumo::FromWin1250(finding.Message).toStdString() << '\n';
   }
   std::cout.flush();
   if (!std::cout) throw lumo::LumoError({.Kind = lumo::FailureKind::StreamWrite});
-  if (!findings.empty()) return ExitFailure;
+  if (!file.findings.empty()) return ExitFailure;
   std::cerr << "Nie znaleziono problemów.\n";
   return 0;
 }
 
-int ReportFailure(const std::exception& e) {
-  const auto* lumoError = dynamic_cast<const lumo::LumoError*>(&e);
-  std::cerr << (lumoError
-                    ? lumo::FromWin1250(lumo::FailureMessage(lumoError->failure())).toStdString()
-                    : e.what())
-            << "\n";
+// The message of a failure on standard error; making names what the command was making, for
+// running out of memory.
+int ReportFailure(const std::exception& e, std::string_view making) {
+  lumo::Failure failure;
+  if (const auto* lumoError = dynamic_cast<const lumo::LumoError*>(&e)) {
+    failure = lumoError->failure();
+  } else if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+    failure = {.Kind = lumo::FailureKind::NotEnoughMemory,
+               .Value = lumo::ToWin1250(
+                   QString::fromUtf8(making.data(), static_cast<qsizetype>(making.size())))};
+  } else {
+    std::cerr << e.what() << "\n";
+    return ExitFailure;
+  }
+  std::cerr << lumo::FromWin1250(lumo::FailureMessage(failure)).toStdString() << "\n";
   return ExitFailure;
+}
+
+// What a command makes, named when memory runs short.
+std::string_view WhatCommandMakes(std::string_view command) {
+  static constexpr std::pair<std::string_view, std::string_view> Made[] = {
+      {"roz", "rozkład jazdy dla symulatora"}, {"rpr", "plik rozkładu"},
+      {"bmp", "wykres ruchu (BMP)"},           {"png", "wykres ruchu (PNG)"},
+      {"svg", "wykres ruchu (SVG)"},           {"pdf", "wykres ruchu (PDF)"},
+      {"check", "lista problemów rozkładu"},
+  };
+  for (const auto& [name, made] : Made) {
+    if (command == name) return made;
+  }
+  return "wynik polecenia";
 }
 
 }  // namespace
@@ -222,7 +266,7 @@ int main(int argc, char** argv) {
     try {
       return CheckFile(argv[2]);
     } catch (const std::exception& e) {
-      return ReportFailure(e);
+      return ReportFailure(e, WhatCommandMakes("check"));
     }
   }
   if (argc != 4) return UsageError("oczekiwano polecenia, pliku wejściowego i wyjściowego");
@@ -233,10 +277,19 @@ int main(int argc, char** argv) {
   }
   const QString input = QString::fromLocal8Bit(argv[2]);
   const QString output = QString::fromLocal8Bit(argv[3]);
+  // A picture or a simulator timetable written over the working file would destroy it; rpr onto
+  // its own input is a load and a save of it.
+  if (command != "rpr" && WritesOverInput(input, output)) {
+    return UsageError("WYJŚCIE to ten sam plik co WEJŚCIE: " + std::string(argv[3]));
+  }
 
+  lumo::Timetable& timetable = LoadedTimetable();
   try {
-    lumo::Timetable& timetable = LoadedTimetable();
-    lumo::LoadTimetableFile(input, timetable);
+    LoadInput(input, timetable);
+  } catch (const std::exception& e) {
+    return ReportFailure(e, "wczytywany rozkład");
+  }
+  try {
     if (command == "roz") {
       WriteSimulatorTimetable(output, timetable);
     } else if (command == "rpr") {
@@ -247,7 +300,7 @@ int main(int argc, char** argv) {
       WriteGraphFile(timetable, *graphFormat, argc, argv, output, StationName(input));
     }
   } catch (const std::exception& e) {
-    return ReportFailure(e);
+    return ReportFailure(e, WhatCommandMakes(command));
   }
   return 0;
 }

@@ -9,13 +9,30 @@
 
 namespace lumo {
 
-// The whole content of a file. Throws LumoError "Cannot open file "<full path>". <reason>".
-LargeBuffer ReadWholeFile(const QString& path);
+// Which files a read takes.
+enum class FileKinds {
+  // Only a regular file: a FIFO, a device or a socket is refused at once, without waiting for a
+  // writer or for data, so that a name picked in the window's dialog can never block the window.
+  RegularOnly,
+  // Whatever the name leads to: a FIFO waits for its writer and a device is read to its end (or
+  // to the read limit), as lumo-cli is asked to.
+  Any,
+};
+
+// The whole content of a file, up to the read limit of 128 MiB. Throws LumoError
+// "Cannot open file "<full path>". <reason>", the reason "Not a regular file" for a kind the read
+// does not take and "File too large" past the limit.
+LargeBuffer ReadWholeFile(const QString& path, FileKinds kinds);
+
+// The whole of standard input, up to the same limit. Throws LumoError
+// "Cannot read standard input. <reason>".
+LargeBuffer ReadStandardInput();
 
 // Replaces the file's content with the bytes, or leaves the old file intact: the bytes go to a
-// temporary file that replaces the target only once all of it is written and on the disk. Throws
-// LumoError
-// "Cannot create file "<full path>". <reason>", or "Stream write error" on a short write.
+// temporary file that replaces the target only once all of it is written and on the disk. A target
+// that is there and is no regular file (a device, a FIFO, a socket) is refused, never replaced.
+// Throws LumoError "Cannot create file "<full path>". <reason>", or "Stream write error" on a
+// short write.
 void WriteFileAtomically(const QString& path, std::string_view bytes);
 
 // The same, for a file written piece by piece: the target is replaced only by Commit(), and a

@@ -18,11 +18,11 @@ namespace {
 
 constexpr std::size_t HugePageSize = std::size_t{2} << 20;
 
+#if defined(__linux__)
 std::size_t RoundUpToHugePage(std::size_t bytes) {
   return (bytes + HugePageSize - 1) / HugePageSize * HugePageSize;
 }
 
-#if defined(__linux__)
 // A mapping of `length` bytes (a multiple of 2 MB) starting on a 2 MB boundary, marked for huge
 // pages where they are offered, or nullptr. Mapped with one huge page to spare, the spare ends cut
 // off.

@@ -23,8 +23,9 @@ enum class FailureKind : std::uint8_t {
   GraphTooWide,           // Index: the picture's width in pixels; Value: the widest drawn
   CannotOpenFile,         // Value: the file's full path; Detail: the system's reason
   CannotCreateFile,       // Value: the file's full path; Detail: the system's reason
+  CannotReadInput,        // standard input: Detail: the system's reason
   StreamWrite,            // a file or the standard output took fewer bytes than given
-  NotEnoughMemory,        // Value: what could not be made ("a picture")
+  NotEnoughMemory,        // Value: what could not be made ("obraz wykresu 2240 x 7200 pikseli")
   Platform,               // Value: what the windowing library said, whole
   Internal,               // Value: the promise one part of the program broke
 };

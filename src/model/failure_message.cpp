@@ -58,10 +58,12 @@ std::string FailureMessage(const Failure& failure) {
       return FileMessage("Cannot open file", failure);
     case FailureKind::CannotCreateFile:
       return FileMessage("Cannot create file", failure);
+    case FailureKind::CannotReadInput:
+      return "Cannot read standard input. " + failure.Detail;
     case FailureKind::StreamWrite:
       return "Stream write error";
     case FailureKind::NotEnoughMemory:
-      return "Not enough memory for " + failure.Value;
+      return "Za ma\xB3o pami\xEA" "ci: " + failure.Value;
     case FailureKind::Platform:
       return failure.Value;
     case FailureKind::Internal:

@@ -356,7 +356,7 @@ constexpr const char* FieldName(FieldId id) {
 
 // A field as the window names it, followed by its name in the file's documentation where it has
 // a label, in Windows-1250: "tor* (DepTrack)", "skrót kat. (CatAbbrev)".
-std::string FieldCaption(FieldId id);
+const std::string& FieldCaption(FieldId id);
 
 // The row at index I of Record's table as a type, so that code over it is made at compile time.
 template <typename Record, std::size_t I>

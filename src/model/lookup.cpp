@@ -7,7 +7,8 @@
 
 namespace lumo {
 
-void AbbrevIndex::BuildTable() {
+void AbbrevIndex::BuildTable(bool firstWins) {
+  firstWins_ = firstWins;
   if (keys_.size() <= LongestScannedList) return;
   std::size_t size = 16;
   while (size < 2 * keys_.size()) size *= 2;
@@ -18,7 +19,8 @@ void AbbrevIndex::BuildTable() {
     while (slots_[slot] >= 0 && keys_[static_cast<std::size_t>(slots_[slot])] != keys_[i]) {
       slot = (slot + 1) & mask_;
     }
-    slots_[slot] = static_cast<int>(i);  // a later record with the same key takes the slot
+    // A later record with the same key takes the slot, unless the first one wins.
+    if (slots_[slot] < 0 || !firstWins) slots_[slot] = static_cast<int>(i);
   }
 }
 

@@ -22,9 +22,15 @@ class AbbrevIndex {
     BuildTable();
   }
 
+  // The same over any texts, whose first match wins instead where firstWins is set.
+  AbbrevIndex(std::vector<std::string_view> keys, bool firstWins) : keys_(std::move(keys)) {
+    BuildTable(firstWins);
+  }
+
   int Find(std::string_view abbrev) const {
     if (slots_.empty()) {
-      for (std::size_t i = keys_.size(); i-- > 0;) {
+      for (std::size_t k = 0; k < keys_.size(); ++k) {
+        const std::size_t i = firstWins_ ? k : keys_.size() - 1 - k;
         if (Same(keys_[i], abbrev)) return static_cast<int>(i);
       }
       return -1;
@@ -38,7 +44,7 @@ class AbbrevIndex {
  private:
   static constexpr std::size_t LongestScannedList = 4;
 
-  void BuildTable();
+  void BuildTable(bool firstWins = false);
   // Abbreviations are a few bytes long: compared in place, they spare the call of the general
   // comparison, which costs more than the comparing itself.
   static bool Same(std::string_view a, std::string_view b) {
@@ -57,6 +63,7 @@ class AbbrevIndex {
   std::vector<std::string_view> keys_;
   std::vector<int> slots_;  // a position in keys_, -1 for an empty slot
   std::size_t mask_ = 0;
+  bool firstWins_ = false;
 };
 
 // A run-time list ("12,,20"): whole minutes per category position, split and read once.

@@ -4,18 +4,35 @@
 
 namespace lumo {
 
+namespace {
+
+// The first c in [from, to), or null.
+const char* Find(const char* from, const char* to, char c) {
+  return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(to - from)));
+}
+
+}  // namespace
+
 std::vector<std::string_view> CutLines(std::string_view bytes) {
-  if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
-    bytes = bytes.substr(0, nul);
+  if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size())) {
+    bytes = bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
+  }
   std::vector<std::string_view> lines;
   const char* p = bytes.data();
   const char* const end = p + bytes.size();
+  // From LF to LF, each found by the library's search many bytes at a time; a CR before an LF is
+  // part of its line end, and a CR anywhere else ends a line of its own (searched for only up to
+  // the next LF, so every byte is searched at most twice).
   while (p < end) {
-    const char* q = p;
-    while (q < end && *q != '\r' && *q != '\n') ++q;
-    lines.emplace_back(p, static_cast<std::size_t>(q - p));
-    if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
-    p = q + 1;
+    const char* const lf = Find(p, end, '\n');
+    const char* const lineEnd = lf ? lf : end;
+    const char* stop = lineEnd > p && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
+    for (const char* cr; (cr = Find(p, stop, '\r')) != nullptr; p = cr + 1) {
+      lines.emplace_back(p, static_cast<std::size_t>(cr - p));
+    }
+    lines.emplace_back(p, static_cast<std::size_t>(stop - p));
+    if (!lf) break;
+    p = lf + 1;
   }
   return lines;
 }

@@ -10,7 +10,10 @@ constexpr int PixelSize = 11;
 }  // namespace
 
 QFont ProgramFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  // The controls were laid out for DejaVu Sans. A machine without it (Windows has none) gets the
+  // built-in copy of the same face rather than whatever its font matching picks instead.
+  const QString machineFamily = QStringLiteral("DejaVu Sans");
+  QFont font(QFontDatabase::hasFamily(machineFamily) ? machineFamily : GraphFontFamily());
   font.setPixelSize(PixelSize);
   return font;
 }

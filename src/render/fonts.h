@@ -7,7 +7,8 @@ namespace lumo {
 
 // The one place the program's fonts are set up. Each needs a QGuiApplication.
 
-// The window's own controls: the machine's DejaVu Sans at 11 pixels.
+// The window's own controls: the machine's DejaVu Sans at 11 pixels, or where the machine has no
+// DejaVu Sans, the graph's built-in copy of it.
 QFont ProgramFont();
 
 // Registers the graph's font, DejaVu Sans built into the program under a family name of its own

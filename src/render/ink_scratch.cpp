@@ -20,7 +20,7 @@ QPainter& InkScratch::PainterFor(int columns, int rows) {
     scratch_ = QImage(std::max(columns, scratch_.width()), std::max(rows, scratch_.height()),
                       QImage::Format_RGB32);
     if (scratch_.isNull())
-      throw LumoError({.Kind = FailureKind::NotEnoughMemory, .Value = "a picture"});
+      throw LumoError({.Kind = FailureKind::NotEnoughMemory, .Value = "obraz napis\xF3w wykresu"});
     // White from here on: each ink is whitened again once it is taken.
     scratch_.fill(WhitePixel);
   }

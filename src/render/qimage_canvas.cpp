@@ -82,8 +82,8 @@ void QImageCanvas::SetSize(int width, int height) {
   if (width > 0 && height > 0) fresh = NewPicture(width, height);
   if (fresh.isNull()) {
     throw LumoError({.Kind = FailureKind::NotEnoughMemory,
-                     .Value = "a picture of " + std::to_string(width) + " x " +
-                              std::to_string(height) + " pixels"});
+                     .Value = "obraz wykresu " + std::to_string(width) + " x " +
+                              std::to_string(height) + " pikseli"});
   }
   image_ = std::move(fresh);
 }
@@ -96,7 +96,9 @@ void QImageCanvas::EnsurePicture() {
 void QImageCanvas::ClearPicture() {
   EndDrawing();
   QImage blank(controlSize_, QImage::Format_RGB32);
-  if (blank.isNull()) throw LumoError({.Kind = FailureKind::NotEnoughMemory, .Value = "a picture"});
+  if (blank.isNull()) {
+    throw LumoError({.Kind = FailureKind::NotEnoughMemory, .Value = "pusty obraz wykresu"});
+  }
   blank.fill(WhitePixel);
   image_ = std::move(blank);
 }

@@ -73,6 +73,9 @@ constexpr std::array OtherHints = {
     FieldHint{"Button16",
               "Zapisuje cały wykres ruchu do pliku obrazu; format według rozszerzenia nazwy: "
               ".png, .svg, .pdf, inne – bitmapa BMP."},
+    FieldHint{"Button18",
+              "Otwiera okno „Problemy w rozkładzie”: konflikty torów i odstępów, złe skróty i to, "
+              "co zatrzymałoby eksport. Lista zmienia się razem z rozkładem."},
 };
 
 }  // namespace

@@ -73,6 +73,8 @@ void TForm1::FormResize() {
   Button14->move(Button14->x(), height + 39);
   Button15->move(Button15->x(), height + 63);
   Button16->move(Button16->x(), height + 63);
+  // "Sprawdź rozkład" stands at the end of the first row.
+  Button18->move(Button18->x(), height + 39);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -86,39 +88,49 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::ConnectHandlers() {
-  const auto connectButton = [this](QPushButton* button, void (TForm1::*handler)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { RunHandler(*dialogs_, [this, handler] { (this->*handler)(); }); });
+  // Each handler with what it makes, named in the message of running out of memory.
+  const auto connectButton = [this](QPushButton* button, void (TForm1::*handler)(),
+                                    const QString& making) {
+    connect(button, &QPushButton::clicked, this, [this, handler, making] {
+      RunHandler(*dialogs_, making, [this, handler] { (this->*handler)(); });
+    });
   };
-  connectButton(Button1, &TForm1::Button1Click);
-  connectButton(Button2, &TForm1::Button2Click);
-  connectButton(Button3, &TForm1::Button3Click);
-  connectButton(Button4, &TForm1::Button4Click);
-  connectButton(Button5, &TForm1::Button5Click);
-  connectButton(Button6, &TForm1::Button6Click);
-  connectButton(Button7, &TForm1::Button7Click);
-  connectButton(Button8, &TForm1::Button8Click);
-  connectButton(Button9, &TForm1::Button9Click);
-  connectButton(Button10, &TForm1::Button10Click);
-  connectButton(Button11, &TForm1::Button11Click);
-  connectButton(Button12, &TForm1::Button12Click);
-  connectButton(Button13, &TForm1::Button13Click);
-  connectButton(Button14, &TForm1::Button14Click);
-  connectButton(Button15, &TForm1::Button15Click);
-  connectButton(Button16, &TForm1::Button16Click);
-  connectButton(Button17, &TForm1::Button17Click);
-  connect(Image1, &ColourSwatch::clicked, this,
-          [this] { RunHandler(*dialogs_, [this] { Image1Click(); }); });
+  const QString graph = QStringLiteral(" i wykres ruchu");
+  connectButton(Button1, &TForm1::Button1Click, QStringLiteral("nowa kategoria") + graph);
+  connectButton(Button2, &TForm1::Button2Click, QStringLiteral("zmieniona kategoria") + graph);
+  connectButton(Button3, &TForm1::Button3Click, QStringLiteral("pola kategorii"));
+  connectButton(Button4, &TForm1::Button4Click, QStringLiteral("wykres ruchu"));
+  connectButton(Button5, &TForm1::Button5Click, QStringLiteral("nowy kierunek") + graph);
+  connectButton(Button6, &TForm1::Button6Click, QStringLiteral("zmieniony kierunek") + graph);
+  connectButton(Button7, &TForm1::Button7Click, QStringLiteral("pola kierunku"));
+  connectButton(Button8, &TForm1::Button8Click, QStringLiteral("wykres ruchu"));
+  connectButton(Button9, &TForm1::Button9Click, QStringLiteral("nowy pociąg") + graph);
+  connectButton(Button10, &TForm1::Button10Click, QStringLiteral("zmieniony pociąg") + graph);
+  connectButton(Button11, &TForm1::Button11Click, QStringLiteral("pola pociągu"));
+  connectButton(Button12, &TForm1::Button12Click, QStringLiteral("wykres ruchu"));
+  connectButton(Button13, &TForm1::Button13Click, QStringLiteral("wczytywany rozkład") + graph);
+  connectButton(Button14, &TForm1::Button14Click, QStringLiteral("zapisywany plik rozkładu"));
+  connectButton(Button15, &TForm1::Button15Click, QStringLiteral("rozkład jazdy dla symulatora"));
+  connectButton(Button16, &TForm1::Button16Click, QStringLiteral("zapisywany plik wykresu"));
+  connectButton(Button17, &TForm1::Button17Click, QStringLiteral("wykres ruchu"));
+  connectButton(Button18, &TForm1::Button18Click, QStringLiteral("lista problemów rozkładu"));
+  connect(Image1, &ColourSwatch::clicked, this, [this] {
+    RunHandler(*dialogs_, QStringLiteral("kolor kategorii"), [this] { Image1Click(); });
+  });
 }
 
 void TForm1::Redraw() {
+  // The outline points at trains by their place in the list, which a change may have moved.
+  Image2->ClearOutline();
   try {
     RedrawGraph(timetable_, canvas_);
   } catch (...) {
     Image2->PictureChanged();
+    ShowProblems();
     throw;
   }
   Image2->PictureChanged();
+  ShowProblems();
 }
 
 void TForm1::RefillListBoxes() {

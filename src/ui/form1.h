@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "model/records.h"
 #include "render/qimage_canvas.h"
 #include "ui/dialogs.h"
+#include "ui/picture_view.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,12 +24,13 @@ class QScrollArea;
 namespace lumo {
 
 class ColourSwatch;
-class PictureView;
+class ProblemsWindow;
 template <typename Record>
 class PanelFields;
 
-// The program's one window: the category, direction and train panels on the left, the traffic
-// graph with its four file buttons on the right. It owns the timetable being edited.
+// The program's main window: the category, direction and train panels on the left, the traffic
+// graph with its file buttons on the right. It owns the timetable being edited, and the window
+// that lists the timetable's problems.
 //
 // The handlers below may throw LumoError; the buttons run them through RunHandler, which shows
 // the message and keeps whatever the handler had changed.
@@ -65,6 +70,8 @@ class TForm1 final : public QWidget {
   void Button14Click();  // "Zapisz rozkład"
   void Button15Click();  // "Eksport do sym."
   void Button16Click();  // "Zapisz wykres"
+  // The timetable's problems.
+  void Button18Click();  // "Sprawdź rozkład"
 
   TCategory PanelToCategory() const;
   void CategoryToPanel(const TCategory& category);
@@ -134,9 +141,12 @@ class TForm1 final : public QWidget {
   QPushButton* Button15 = nullptr;       // "Eksport do sym."
   QPushButton* Button16 = nullptr;       // "Zapisz wykres"
   QPushButton* Button17 = nullptr;       // "Usuń wsz.": delete all trains
+  QPushButton* Button18 = nullptr;       // "Sprawdź rozkład"
   QLabel* Label13 = nullptr;             // "WYKRES RUCHU"
   QScrollArea* ScrollBox1 = nullptr;     // the graph area
   PictureView* Image2 = nullptr;         // the traffic graph
+  // "Problemy w rozkładzie", made by the first "Sprawdź rozkład"; null until then.
+  ProblemsWindow* Problems = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -155,6 +165,17 @@ class TForm1 final : public QWidget {
   void Redraw();
   // Empties the three list boxes and fills them with the labels of the records.
   void RefillListBoxes();
+
+  // While the problems window is open, gives it the findings of the lists as they are now.
+  void ShowProblems();
+  // Selects the record of a finding of the problems window in its list box, and shows the
+  // finding's time and trains on the graph.
+  void ShowFinding(std::size_t finding);
+  // The frames around the legs the graph draws for a train.
+  std::vector<OutlineFrame> TrainOutline(std::size_t train, bool dashed) const;
+  // Scrolls the graph area so that a point of the picture stands in its middle, as far as the
+  // picture reaches; a coordinate left out keeps its scroll bar where it is.
+  void ScrollGraphTo(std::optional<int> x, std::optional<int> y);
 
   std::unique_ptr<Dialogs> dialogs_;
   // The controls of each panel's fields, found once the panels stand.

@@ -33,7 +33,7 @@ void TForm1::Button13Click() {
   // A file that cannot be read throws here and leaves the timetable as it was.
   std::optional<QString> loadFailure;
   if (const auto failure = LoadTimetableFileKeepingWhatLoaded(*path, timetable_)) {
-    loadFailure = ErrorMessage(*failure);
+    loadFailure = ErrorMessage(*failure, {});
   }
   RefillListBoxes();
   // A new timetable is shown from the start of the day.

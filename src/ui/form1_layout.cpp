@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <initializer_list>
 
 #include "io/codec.h"
 #include "ui/colour_swatch.h"
@@ -78,6 +79,14 @@ QListWidget* AddListBox(QWidget* parent, const char* name, const QRect& geometry
   return list;
 }
 
+// The four buttons of a panel share their captions with the other panels' buttons; a screen reader
+// tells them apart by names that add what they work on: "Dodaj kategorię", "Usuń pociąg".
+void NamePanel(QListWidget* list, const QString& listName,
+               std::initializer_list<QPushButton*> buttons, const QString& record) {
+  list->setAccessibleName(listName);
+  for (QPushButton* button : buttons) button->setAccessibleName(button->text() + u' ' + record);
+}
+
 QGroupBox* AddGroupBox(QWidget* parent, const char* name, const QString& caption,
                        const QRect& geometry) {
   return Place(new QGroupBox(caption, parent), name, geometry);
@@ -107,6 +116,9 @@ void TForm1::CreateCategoryPanel() {
   Button2 = AddButton(box, "Button2", QStringLiteral("Zmień"), 47, 244, 41);
   Button3 = AddButton(box, "Button3", QStringLiteral("Pokaż"), 89, 244, 41);
   Button4 = AddButton(box, "Button4", QStringLiteral("Usuń"), 131, 244, 41);
+  NamePanel(ListBox1, QStringLiteral("Lista kategorii"), {Button1, Button2, Button3, Button4},
+            QStringLiteral("kategorię"));
+  Image1->setAccessibleName(QStringLiteral("kolor w rozkł."));
 
   for (std::string_view kind : KindNames) ComboBox1->addItem(FromWin1250(kind));
   ComboBox1->setEditable(false);
@@ -135,6 +147,8 @@ void TForm1::CreateDirectionPanel() {
   Button6 = AddButton(box, "Button6", QStringLiteral("Zmień"), 47, 244, 41);
   Button7 = AddButton(box, "Button7", QStringLiteral("Pokaż"), 89, 244, 41);
   Button8 = AddButton(box, "Button8", QStringLiteral("Usuń"), 131, 244, 41);
+  NamePanel(ListBox2, QStringLiteral("Lista kierunków"), {Button5, Button6, Button7, Button8},
+            QStringLiteral("kierunek"));
   Edit11 = AddLabelledEdit(box, QStringLiteral("sem. wyj.:"), 8, "Edit11", 66, 220, 103);
 }
 
@@ -181,6 +195,8 @@ void TForm1::CreateTrainPanel() {
   Button10 = AddButton(box, "Button10", QStringLiteral("Zmień"), 71, 345, 65);
   Button11 = AddButton(box, "Button11", QStringLiteral("Pokaż"), 136, 345, 65);
   Button12 = AddButton(box, "Button12", QStringLiteral("Usuń"), 201, 345, 65);
+  NamePanel(ListBox3, QStringLiteral("Lista pociągów"), {Button9, Button10, Button11, Button12},
+            QStringLiteral("pociąg"));
   Edit29 = AddLabelledEdit(box, QStringLiteral("zestawienie:"), 8, "Edit29", 80, 228, 273);
   CheckBox2 =
       Place(new QCheckBox(QStringLiteral("z boczn."), box), "CheckBox2", QRect(108, 177, 71, 19));
@@ -206,6 +222,9 @@ void TForm1::CreateGraphArea() {
   Button14 = AddButton(this, "Button14", QStringLiteral("Zapisz rozkład"), 472, 616, 97);
   Button15 = AddButton(this, "Button15", QStringLiteral("Eksport do sym."), 376, 640, 97);
   Button16 = AddButton(this, "Button16", QStringLiteral("Zapisz wykres"), 472, 640, 97);
+  // At the end of the first row, at the rows' pitch of 96 pixels; at the designed width it ends
+  // 24 pixels short of the graph area's right edge.
+  Button18 = AddButton(this, "Button18", QStringLiteral("Sprawdź rozkład"), 568, 616, 97);
 }
 
 void TForm1::SetFocusOrder() {
@@ -217,7 +236,7 @@ void TForm1::SetFocusOrder() {
       Edit18,       Edit19,       Edit20,   Edit21,    Edit22,     Edit23,   Edit24,    Edit25,
       Edit26,       Edit27,       Edit28,   Button9,   Button10,   Button11, Button12,  Edit29,
       CheckBox2,    CheckBox3,    Button17, CheckBox4, ScrollBox1, Button13, Button14,  Button15,
-      Button16};
+      Button16,     Button18};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

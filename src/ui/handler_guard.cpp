@@ -7,9 +7,10 @@
 
 namespace lumo {
 
-QString ErrorMessage(const std::exception& error) {
+QString ErrorMessage(const std::exception& error, const QString& making) {
   if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
-    return QStringLiteral("Out of memory");
+    return FromWin1250(
+        FailureMessage({.Kind = FailureKind::NotEnoughMemory, .Value = ToWin1250(making)}));
   }
   if (const auto* failure = dynamic_cast<const LumoError*>(&error)) {
     return FromWin1250(FailureMessage(failure->failure()));
@@ -17,11 +18,11 @@ QString ErrorMessage(const std::exception& error) {
   return QString::fromLocal8Bit(error.what());
 }
 
-void RunHandler(Dialogs& dialogs, const std::function<void()>& handler) {
+void RunHandler(Dialogs& dialogs, const QString& making, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    dialogs.ShowError(ErrorMessage(error));
+    dialogs.ShowError(ErrorMessage(error, making));
   }
 }
 

@@ -32,6 +32,11 @@ int main(int argc, char** argv) {
   lumo::SetUpProgramMemory();
   QApplication Application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumo"));
+#if defined(Q_OS_WIN)
+  // The window is laid out for Qt's Fusion style, Linux's: Windows' own style leaves less room
+  // inside a button, and "Eksport do sym." loses its first letter's edge.
+  QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
   lumo::GraphFontFamily();
 
   QTranslator qtTexts;

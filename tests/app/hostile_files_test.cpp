@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "app/commands.h"
@@ -98,15 +99,24 @@ TEST_F(HostileFiles, FilesBeyondAnyTimetableAreRefused) {
   Timetable timetable;
   timetable.Categories.push_back({"kept", "none", "1", "1", "1", 4, 0});
   const Timetable before = timetable;
-  // A file too large is refused by its size; a device without end only once the reader's limit
-  // (128 MB) has been read, which takes a second or two of fresh memory.
-  const std::pair<QString, double> cases[] = {{sparse, MaxSeconds}, {"/dev/zero", 4 * MaxSeconds}};
-  for (const auto& [path, limit] : cases) {
-    const auto [seconds, message] =
-        Timed(path.toUtf8().constData(), [&] { LoadTimetableFile(path, timetable); });
-    EXPECT_EQ(message, "Cannot open file \"" + path.toStdString() + "\". File too large");
+  const auto windowLoad = [&](const QString& path) { LoadTimetableFile(path, timetable); };
+  const auto readAnyFile = [](const QString& path) { ReadWholeFile(path, FileKinds::Any); };
+  // A file too large is refused by its size. A device without end is no regular file, which the
+  // window refuses at once; lumo-cli, which reads whatever it is given, refuses it only once the
+  // reader's limit (128 MB) has been read, which takes a second or two of fresh memory.
+  const struct {
+    QString path;
+    std::function<void(const QString&)> load;
+    const char* reason;
+    double limit;
+  } cases[] = {{sparse, windowLoad, "File too large", MaxSeconds},
+               {"/dev/zero", windowLoad, "Not a regular file", 1},
+               {"/dev/zero", readAnyFile, "File too large", 4 * MaxSeconds}};
+  for (const auto& c : cases) {
+    const auto [seconds, message] = Timed(c.path.toUtf8().constData(), [&] { c.load(c.path); });
+    EXPECT_EQ(message, "Cannot open file \"" + c.path.toStdString() + "\". " + c.reason);
     EXPECT_EQ(timetable, before);
-    EXPECT_LT(seconds, limit);
+    EXPECT_LT(seconds, c.limit);
   }
 }
 

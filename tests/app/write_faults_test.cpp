@@ -1,6 +1,6 @@
 // The commands that write a file (save, export, the graph in each format), small and large, made to
-// fail half-way: the message is the system's, the old file is intact to the byte and no temporary
-// file is left behind.
+// fail half-way or at the rename over the target: the message is the system's, the old file is
+// intact to the byte and no temporary file is left behind.
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,7 @@ const std::vector<Command>& Commands() {
   return commands;
 }
 
-enum class Fault { FileSizeLimit, FullDisk, MissingFolder, TargetIsFolder };
+enum class Fault { FileSizeLimit, FullDisk, MissingFolder, TargetIsFolder, TargetAppendOnly };
 
 struct FaultCase {
   const char* name;
@@ -186,6 +186,15 @@ TEST_P(WriteFaults, FailWithTheSystemsMessageAndKeepTheOldFile) {
       left.prepend("folder");
       break;
     }
+    case Fault::TargetAppendOnly: {
+      // Written whole, then not allowed to replace the target.
+      Spit(Path("old.file"), old);
+      const test::AppendOnlyFile appendOnly(Path("old.file"));
+      if (!appendOnly.Set()) GTEST_SKIP() << appendOnly.Why();
+      EXPECT_EQ(test::MessageOf([&] { command.write(Path("old.file")); }),
+                CannotCreate(Path("old.file"), "Operation not permitted"));
+      break;
+    }
   }
   EXPECT_EQ(Slurp(Path("old.file")), old);
   EXPECT_EQ(Entries(folder), left) << "a temporary file was left behind";
@@ -197,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(FaultCase{"FileSizeLimit", Fault::FileSizeLimit},
                                          FaultCase{"FullDisk", Fault::FullDisk},
                                          FaultCase{"MissingFolder", Fault::MissingFolder},
-                                         FaultCase{"TargetIsFolder", Fault::TargetIsFolder})),
+                                         FaultCase{"TargetIsFolder", Fault::TargetIsFolder},
+                                         FaultCase{"TargetAppendOnly", Fault::TargetAppendOnly})),
     [](const auto& test) {
       return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
     });

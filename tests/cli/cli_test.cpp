@@ -1,6 +1,7 @@
 // Runs lumo-cli as a process, as a script or a build would.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,12 +9,15 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 
 #include "app/commands.h"
 #include "export/simulator_timetable.h"
 #include "files/working_file.h"
+#include "support/fifo_writer.h"
 #include "support/file_bytes.h"
 #include "support/sample_files.h"
+#include "support/watchdog.h"
 #include "support/write_faults.h"
 
 namespace lumo {
@@ -33,8 +37,12 @@ struct CliRun {
 
 struct CliSetting {
   rlim_t fileSizeLimit = RLIM_INFINITY;
-  QString standardOutput;   // a file in place of the pipe, when given
-  QStringList environment;  // more variables, as "NAME=value"
+  QString standardOutput;     // a file in place of the pipe, when given
+  QStringList environment;    // more variables, as "NAME=value"
+  QByteArray standardInput;   // what the pipe to its standard input carries before it closes
+  QString standardInputFile;  // a file in place of that pipe, when given
+  QString workingFolder;      // when given
+  QStringList tracer;         // a program, with its arguments, that runs lumo-cli, when given
 };
 
 CliRun RunCli(const QStringList& args, const CliSetting& setting = {}) {
@@ -53,10 +61,35 @@ CliRun RunCli(const QStringList& args, const CliSetting& setting = {}) {
     });
   }
   if (!setting.standardOutput.isEmpty()) process.setStandardOutputFile(setting.standardOutput);
-  process.start(Cli, args);
+  if (!setting.standardInputFile.isEmpty()) process.setStandardInputFile(setting.standardInputFile);
+  if (!setting.workingFolder.isEmpty()) process.setWorkingDirectory(setting.workingFolder);
+  QStringList command = setting.tracer;
+  command << Cli << args;
+  process.start(command.takeFirst(), command);
+  if (setting.standardInputFile.isEmpty()) {
+    process.write(setting.standardInput);
+    process.closeWriteChannel();
+  }
   EXPECT_TRUE(process.waitForFinished(60'000)) << args.join(' ').toStdString();
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// A working file with three problems on its fourth line, and what check reports of it when it is
+// read under the name.
+const std::string Planted =
+    "train A A 1-7 7:00 7:05 Os Os 1 r 1 0 0 none 0 0 0 none none none none none\r\n"
+    "cat Os none 100 10 60 4 0\r\n"
+    "dir A 1 5 none 1 4 S\r\n"
+    "train A \x9C 1-7 7:02 7:08 Os Os 2 r 1 0 0 none 0 0 0 none none none none none\r\n";
+
+std::string PlantedFindings(const std::string& name) {
+  return name + ":4: Pociąg 2: do* (To) 'ś' nie wskazuje żadnego kierunku (zatrzymuje eksport)\n" +
+         name +
+         ":4: Pociąg 2: tor* (Track) '1' 07:02-07:08 zajęty też przez pociąg 1 (07:00-07:05)\n" +
+         name +
+         ":4: Pociąg 2: przyjazd z kierunku skąd (From) 'A' o 07:02, 2 min po pociągu 1 (07:00), a "
+         "sam wjeżdża na najbliższy odstęp 5 min przed przyjazdem\n";
 }
 
 class LumoCli : public ::testing::Test {
@@ -136,6 +169,54 @@ TEST_F(CliWriteFaults, AFullDiskLeavesTheOldFile) {
     ExpectFailure(RunCli({output.command, output.input, folder + "/old.file"}));
     EXPECT_EQ(Slurp(folder + "/old.file"), old);
     EXPECT_EQ(Entries(folder), (QStringList{test::SmallFileSystem::FillName, "old.file"}));
+  }
+}
+
+// strace runs lumo-cli with every fdatasync failing as on a disk error: the data may not be on
+// the disk, so the old file must stay.
+TEST_F(CliWriteFaults, AFailingSyncLeavesTheOldFile) {
+  const QStringList strace = {"strace", "-f",
+                              "-o",     "/dev/null",
+                              "-e",     "trace=fdatasync",
+                              "-e",     "inject=fdatasync:error=EIO"};
+  QProcess probe;
+  probe.start(strace.first(), strace.mid(1) << "true");
+  if (!probe.waitForFinished(30'000) || probe.exitStatus() != QProcess::NormalExit ||
+      probe.exitCode() != 0) {
+    GTEST_SKIP() << "strace cannot run here: " << probe.errorString().toStdString()
+                 << probe.readAllStandardError().toStdString();
+  }
+  // LeakSanitizer cannot work under ptrace; every other run of a sanitizer build looks for leaks.
+  QStringList sanitizerOptions =
+      qEnvironmentVariable("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
+  sanitizerOptions << "detect_leaks=0";
+  const CliSetting traced{.environment = {"ASAN_OPTIONS=" + sanitizerOptions.join(':')},
+                          .tracer = strace};
+  for (const Output& output : Outputs()) {
+    SCOPED_TRACE((output.command + " " + output.input).toStdString());
+    Spit(Path("old.file"), old);
+    ExpectFailure(RunCli({output.command, output.input, Path("old.file")}, traced));
+    EXPECT_EQ(Slurp(Path("old.file")), old);
+    EXPECT_EQ(Entries(dir.path()), (QStringList{"large.rpr", "no-directions.rpr", "old.file"}));
+  }
+}
+
+// The new file is written whole, and then may not replace the old one, which is append-only.
+TEST_F(CliWriteFaults, AFailingRenameLeavesTheOldFile) {
+  for (const Output& output : Outputs()) {
+    SCOPED_TRACE((output.command + " " + output.input).toStdString());
+    Spit(Path("old.file"), old);
+    CliRun run;
+    {
+      const test::AppendOnlyFile appendOnly(Path("old.file"));
+      if (!appendOnly.Set()) GTEST_SKIP() << appendOnly.Why();
+      run = RunCli({output.command, output.input, Path("old.file")});
+    }
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.toStdString(), "Cannot create file \"" + Path("old.file").toStdString() +
+                                         "\". Operation not permitted\n");
+    EXPECT_EQ(Slurp(Path("old.file")), old);
+    EXPECT_EQ(Entries(dir.path()), (QStringList{"large.rpr", "no-directions.rpr", "old.file"}));
   }
 }
 
@@ -319,33 +400,122 @@ TEST_F(LumoCli, CheckPrintsEachProblemWithItsLineOrSaysThereIsNone) {
 
   // Windows-1250 inside, UTF-8 out; a train before the category it names.
   const QString planted = Path("planted.rpr");
-  Spit(planted,
-       "train A A 1-7 7:00 7:05 Os Os 1 r 1 0 0 none 0 0 0 none none none none none\r\n"
-       "cat Os none 100 10 60 4 0\r\n"
-       "dir A 1 5 none 1 4 S\r\n"
-       "train A \x9C 1-7 7:02 7:08 Os Os 2 r 1 0 0 none 0 0 0 none none none none none\r\n");
+  Spit(planted, Planted);
   const CliRun run = RunCli({"check", planted});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-  const std::string p = planted.toStdString();
-  EXPECT_EQ(
-      run.out.toStdString(),
-      p + ":4: Pociąg 2: do* (To) 'ś' nie wskazuje żadnego kierunku (zatrzymuje eksport)\n" + p +
-          ":4: Pociąg 2: tor* (Track) '1' 07:02-07:08 zajęty też przez pociąg 1 (07:00-07:05)\n" +
-          p +
-          ":4: Pociąg 2: przyjazd z kierunku skąd (From) 'A' o 07:02, 2 min po pociągu 1 (07:00), "
-          "a sam "
-          "wjeżdża na najbliższy odstęp 5 min przed przyjazdem\n");
+  EXPECT_EQ(run.out.toStdString(), PlantedFindings(planted.toStdString()));
 
   const CliRun full = RunCli({"check", planted}, {.standardOutput = "/dev/full"});
   EXPECT_EQ(full.exitCode, 1);
   EXPECT_EQ(full.err.toStdString(), "Stream write error\n");
 
   Spit(Path("broken.rpr"), "cat Os none 100 10 60 4 0\r\ntrain A B 1-7 25:00\r\n");
+  // A line the load would stop at is a finding of its own, told with the load's message.
   const CliRun broken = RunCli({"check", Path("broken.rpr")});
   EXPECT_EQ(broken.exitCode, 1);
-  EXPECT_EQ(broken.err.toStdString(), "List index out of bounds (8)\n");
-  EXPECT_TRUE(broken.out.isEmpty());
+  EXPECT_TRUE(broken.err.isEmpty()) << broken.err.toStdString();
+  EXPECT_EQ(broken.out.toStdString(),
+            Path("broken.rpr").toStdString() +
+                ":2: wczytanie pliku zatrzyma się na tym wierszu: List index out of bounds (8)\n");
+
+  // A file that cannot be read at all is a failure, as for the other commands.
+  const CliRun missing = RunCli({"check", Path("missing.rpr")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(missing.out.isEmpty());
+  EXPECT_TRUE(missing.err.startsWith("Cannot open file")) << missing.err.toStdString();
+}
+
+// "-" reads standard input, and a FIFO is read once its writer comes: lumo-cli reads what it is
+// given, as the window does not.
+TEST_F(LumoCli, ReadsStandardInputAndFifos) {
+  const std::string sample = Slurp(Sample);
+  Timetable loaded;
+  LoadTimetableFile(Sample, loaded);
+  const QByteArray input = QByteArray::fromStdString(sample);
+
+  const CliRun rpr = RunCli({"rpr", "-", "-"}, {.standardInput = input});
+  EXPECT_EQ(rpr.exitCode, 0) << rpr.err.toStdString();
+  EXPECT_EQ(rpr.out.toStdString(), WorkingFileBytes(loaded));
+  const CliRun roz = RunCli({"roz", "-", Path("out.roz")}, {.standardInputFile = Sample});
+  EXPECT_EQ(roz.exitCode, 0) << roz.err.toStdString();
+  EXPECT_EQ(Slurp(Path("out.roz")), SimulatorTimetableBytes(loaded));
+
+  // check names standard input "-" in its lines.
+  const CliRun check =
+      RunCli({"check", "-"}, {.standardInput = QByteArray::fromStdString(Planted)});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_TRUE(check.err.isEmpty()) << check.err.toStdString();
+  EXPECT_EQ(check.out.toStdString(), PlantedFindings("-"));
+  const CliRun clean = RunCli({"check", "-"}, {.standardInput = input});
+  EXPECT_EQ(clean.exitCode, 0);
+  EXPECT_EQ(clean.err.toStdString(), "Nie znaleziono problemów.\n");
+
+  const test::Watchdog watchdog(std::chrono::seconds(60), "lumo-cli reading a FIFO");
+  const test::FifoWriter writer(Path("fifo"), sample);
+  const CliRun fromFifo = RunCli({"rpr", Path("fifo"), "-"});
+  EXPECT_EQ(fromFifo.exitCode, 0) << fromFifo.err.toStdString();
+  EXPECT_EQ(fromFifo.out.toStdString(), WorkingFileBytes(loaded));
+}
+
+// No command writes over its input, under whatever name the output gives it: exit 2, and the
+// file and its folder stay as they were. rpr onto its own input is a load and a save.
+TEST_F(LumoCli, NeverWritesOverItsInput) {
+  // With LF line ends, which a save makes CR LF: a save shows.
+  const std::string original =
+      QByteArray::fromStdString(Slurp(Sample)).replace("\r\n", "\n").toStdString();
+  Timetable loaded;
+  LoadTimetableFile(Sample, loaded);
+  const std::string saved = WorkingFileBytes(loaded);
+  ASSERT_NE(original, saved);
+  const QString plan = Path("plan.rpr");
+  const auto makeFiles = [&] {
+    for (const char* name : {"plan.rpr", "link.rpr", "hard.rpr"}) QFile::remove(Path(name));
+    Spit(plan, original);
+    ASSERT_EQ(symlink(QFile::encodeName(plan).constData(),
+                      QFile::encodeName(Path("link.rpr")).constData()),
+              0);
+    ASSERT_EQ(
+        link(QFile::encodeName(plan).constData(), QFile::encodeName(Path("hard.rpr")).constData()),
+        0);
+  };
+  const struct {
+    const char* how;
+    QString input;
+    QString output;
+    CliSetting setting;
+  } aliases[] = {
+      {"the same name", plan, plan, {}},
+      {"another spelling", "plan.rpr", "./plan.rpr", {.workingFolder = dir.path()}},
+      {"a symbolic link", plan, Path("link.rpr"), {}},
+      {"a hard link", Path("hard.rpr"), plan, {}},
+      {"standard input", "-", plan, {.standardInputFile = plan}},
+  };
+  const QStringList files{"hard.rpr", "link.rpr", "plan.rpr"};
+  for (const auto& alias : aliases) {
+    SCOPED_TRACE(alias.how);
+    makeFiles();
+    for (const char* command : {"roz", "bmp", "png", "svg", "pdf"}) {
+      SCOPED_TRACE(command);
+      const CliRun run = RunCli({command, alias.input, alias.output}, alias.setting);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_TRUE(run.err.startsWith(
+          "lumo-cli: WYJŚCIE to ten sam plik co WEJŚCIE: " + alias.output.toUtf8() + "\n"))
+          << run.err.toStdString();
+      EXPECT_TRUE(run.out.isEmpty());
+      EXPECT_EQ(Slurp(plan), original);
+      EXPECT_EQ(Entries(dir.path()), files);
+      EXPECT_TRUE(QFileInfo(Path("link.rpr")).isSymLink());
+    }
+    const CliRun rpr = RunCli({"rpr", alias.input, alias.output}, alias.setting);
+    EXPECT_EQ(rpr.exitCode, 0) << rpr.err.toStdString();
+    EXPECT_EQ(Slurp(alias.setting.workingFolder.isEmpty() ? alias.output : plan), saved);
+    EXPECT_EQ(Entries(dir.path()), files);
+  }
+
+  // A different file is written as ever.
+  const CliRun other = RunCli({"png", plan, Path("plan.png")});
+  EXPECT_EQ(other.exitCode, 0) << other.err.toStdString();
 }
 
 TEST_F(LumoCli, UsageErrorsExitWithTwoAndShowTheUsage) {

@@ -45,5 +45,18 @@ TEST(AbbrevIndex, DuplicatesInALongListGiveTheLastOne) {
   EXPECT_EQ(index.Find("os"), -1);
 }
 
+// The index of train numbers finds each number's first train, in a short list and a long one.
+TEST(AbbrevIndex, FirstMatchWinsWhereAsked) {
+  for (const std::size_t size : {3u, 30u}) {
+    std::vector<std::string_view> numbers(size, "101");
+    numbers[1] = "102";
+    numbers[size - 1] = "102";
+    const AbbrevIndex index(numbers, true);
+    EXPECT_EQ(index.Find("101"), 0) << size;
+    EXPECT_EQ(index.Find("102"), 1) << size;
+    EXPECT_EQ(index.Find("103"), -1) << size;
+  }
+}
+
 }  // namespace
 }  // namespace lumo

@@ -31,9 +31,12 @@ TEST(FailureMessage, WordsEveryKind) {
        "Cannot open file \"/tmp/a.rpr\". No such file"},
       {{.Kind = FailureKind::CannotCreateFile, .Value = "/x/b.roz", .Detail = "Is a directory"},
        "Cannot create file \"/x/b.roz\". Is a directory"},
+      {{.Kind = FailureKind::CannotReadInput, .Detail = "Bad file descriptor"},
+       "Cannot read standard input. Bad file descriptor"},
       {{.Kind = FailureKind::StreamWrite}, "Stream write error"},
-      {{.Kind = FailureKind::NotEnoughMemory, .Value = "a picture"},
-       "Not enough memory for a picture"},
+      {{.Kind = FailureKind::NotEnoughMemory, .Value = "obraz wykresu"},
+       "Za ma\xB3o pami\xEA"
+       "ci: obraz wykresu"},
       {{.Kind = FailureKind::Platform, .Value = "Cannot draw"}, "Cannot draw"},
       {{.Kind = FailureKind::Internal, .Value = "a promise"}, "Internal error: a promise"},
   };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "model/split.h"
 #include "model/text_lines.h"
 
@@ -92,6 +94,30 @@ TEST(TextLines, CutAtEveryLineEndAndStopAtNul) {
   EXPECT_EQ(CutLines("\n"), (V{""}));
   EXPECT_EQ(JoinLines({"a", "b"}), "a\r\nb\r\n");
   EXPECT_EQ(JoinLines({}), "");
+}
+
+// The cut agrees with the rule taken byte by byte, on texts of every mix of line ends.
+TEST(TextLines, CutAsTheByteByByteRuleDoes) {
+  const auto byteByByte = [](std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::vector<std::string_view> lines;
+    std::size_t p = 0;
+    while (p < bytes.size()) {
+      std::size_t q = p;
+      while (q < bytes.size() && bytes[q] != '\r' && bytes[q] != '\n') ++q;
+      lines.push_back(bytes.substr(p, q - p));
+      if (q + 1 < bytes.size() && bytes[q] == '\r' && bytes[q + 1] == '\n') ++q;
+      p = q + 1;
+    }
+    return lines;
+  };
+  std::mt19937 random(7);
+  const char alphabet[] = {'a', 'b', '\r', '\n', '\r', '\n', '\0'};
+  for (int run = 0; run < 20000; ++run) {
+    std::string text(random() % 24, ' ');
+    for (char& c : text) c = alphabet[random() % (run % 3 == 0 ? 7 : 6)];
+    ASSERT_EQ(CutLines(text), byteByByte(text)) << run;
+  }
 }
 
 }  // namespace

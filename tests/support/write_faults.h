@@ -1,10 +1,15 @@
 #pragma once
 
-// The faults a user meets when saving: a file-size limit and a full disk.
+// The faults a user meets when saving: a file-size limit, a full disk, a file that cannot be
+// replaced.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +75,43 @@ class SmallFileSystem {
  private:
   QString folder_;
   bool mounted_ = false;
+  std::string why_;
+};
+
+// Makes a file append-only for its lifetime: it can still grow at its end but not be replaced, so
+// a save writes all of its temporary file and then fails at the rename over the target. Setting
+// the flag needs root and a file system that keeps it (ext4 and tmpfs do); elsewhere Set() is
+// false and Why() says why, for the test's skip message.
+class AppendOnlyFile {
+ public:
+  explicit AppendOnlyFile(const QString& path) : path_(QFile::encodeName(path)) {
+    set_ = Change(true);
+  }
+  AppendOnlyFile(const AppendOnlyFile&) = delete;
+  AppendOnlyFile& operator=(const AppendOnlyFile&) = delete;
+  ~AppendOnlyFile() {
+    if (set_) Change(false);
+  }
+
+  bool Set() const { return set_; }
+  const std::string& Why() const { return why_; }
+
+ private:
+  bool Change(bool appendOnly) {
+    const int handle = ::open(path_.constData(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool done = handle >= 0 && ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+      flags = appendOnly ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+      done = ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (!done) why_ = std::string("cannot make a file append-only: ") + std::strerror(errno);
+    if (handle >= 0) ::close(handle);
+    return done;
+  }
+
+  QByteArray path_;
+  bool set_ = false;
   std::string why_;
 };
 

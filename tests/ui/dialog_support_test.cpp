@@ -40,18 +40,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HandlerGuard, ShowsTheMessageOfAFailureAndRunsToTheEndOtherwise) {
   ScriptedDialogs dialogs;
   int steps = 0;
-  RunHandler(dialogs, [&] {
+  RunHandler(dialogs, QStringLiteral("wykres ruchu"), [&] {
     ++steps;
     throw LumoError({.Kind = FailureKind::InvalidTime,
                      .Value = "\xB3\xF3"
                               "d\x9F"});
   });
-  RunHandler(dialogs, [&] { throw std::bad_alloc(); });
-  RunHandler(dialogs, [&] { throw std::out_of_range("vector"); });
-  RunHandler(dialogs, [&] { ++steps; });
+  RunHandler(dialogs, QStringLiteral("wykres ruchu"), [&] { throw std::bad_alloc(); });
+  RunHandler(dialogs, QStringLiteral("wykres ruchu"), [&] { throw std::out_of_range("vector"); });
+  RunHandler(dialogs, QStringLiteral("wykres ruchu"), [&] { ++steps; });
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(dialogs.messages,
-            (QStringList{"'łódź' is not a valid time", "Out of memory", "vector"}));
+            (QStringList{"'łódź' is not a valid time", "Za mało pamięci: wykres ruchu", "vector"}));
 }
 
 }  // namespace

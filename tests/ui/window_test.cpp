@@ -253,7 +253,7 @@ TEST_F(WindowTest, FocusMovesThroughThePanelsThenTheGraphAreaThenTheFileButtons)
       "Edit21",    "Edit22",   "Edit23",       "Edit24",       "Edit25",    "Edit26",   "Edit27",
       "Edit28",    "Button9",  "Button10",     "Button11",     "Button12",  "Edit29",   "CheckBox2",
       "CheckBox3", "Button17", "CheckBox4",    "ScrollBox1",   "Button13",  "Button14", "Button15",
-      "Button16"};
+      "Button16",  "Button18"};
   QStringList order;
   QWidget* widget = form_->ListBox1;
   do {

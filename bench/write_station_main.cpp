@@ -1,0 +1,32 @@
+// lumo_write_station FILE: writes the large generated station (3,000 trains) as a working file,
+// for checks outside the benchmarks (scripts/windows-package.sh compares the Windows build's
+// outputs of it with Linux's).
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string>
+
+#include "files/working_file.h"
+#include "generated_station.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: lumo_write_station FILE\n", stderr);
+    return 2;
+  }
+  try {
+    const std::string bytes =
+        lumo::WorkingFileBytes(lumo::bench::GenerateStation(lumo::bench::LargeStation));
+    std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+      std::fprintf(stderr, "lumo_write_station: cannot write %s\n", argv[1]);
+      return 1;
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "lumo_write_station: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
