@@ -61,9 +61,9 @@ OccupancyStyle OccupancyPageStyle() {
   style.trackName = {9.5};
   style.axisHeight = 13;
   style.axis = {7.5};
-  style.minutesAPage = 4 * 60;
+  style.windowMinutes = 4 * 60;
   style.unitsPerMinute =
-      (style.paper.width() - 2 * style.margin - style.trackColumn) / style.minutesAPage;
+      (style.paper.width() - 2 * style.margin - style.trackColumn) / style.windowMinutes;
   style.laneHeight = 11;
   style.barHeight = 8.5;
   style.rowPadding = 1.5;
@@ -83,7 +83,7 @@ OccupancyStyle OccupancyPictureStyle() {
   style.trackName = {13};
   style.axisHeight = 17;
   style.axis = {10};
-  style.minutesAPage = MinutesPerDay;
+  style.windowMinutes = MinutesPerDay;
   style.unitsPerMinute = 3;
   style.laneHeight = 14;
   style.barHeight = 11;
@@ -114,8 +114,8 @@ OccupancyPaper::OccupancyPaper(std::vector<OccupancyTrack> occupied, const Occup
     legendHeight_ = lines * 1.4 * style_.legend.size;
   }
 
-  for (std::int32_t from = 0; from < MinutesPerDay; from += style_.minutesAPage) {
-    Window window{from, std::min(MinutesPerDay, from + style_.minutesAPage), {}};
+  for (std::int32_t from = 0; from < MinutesPerDay; from += style_.windowMinutes) {
+    Window window{from, std::min(MinutesPerDay, from + style_.windowMinutes), {}};
     for (const OccupancyTrack& track : tracks) {
       window.tracks.push_back(LayOut(track, window.from, window.to));
     }

@@ -23,7 +23,7 @@ struct OccupancyStyle {
   qreal axisHeight = 0;
   PaperText axis;
   qreal unitsPerMinute = 0;
-  std::int32_t minutesAPage = 0;
+  std::int32_t windowMinutes = 0;  // the day is shown in windows this long, one under another
   qreal laneHeight = 0;
   qreal barHeight = 0;
   qreal rowPadding = 0;
@@ -33,7 +33,7 @@ struct OccupancyStyle {
   qreal strokeWidth = 0;
 };
 
-// A4 across, four hours a page, in points.
+// A4 across, four hours across a page, in points.
 OccupancyStyle OccupancyPageStyle();
 // The whole day in one picture, in pixels.
 OccupancyStyle OccupancyPictureStyle();

@@ -162,6 +162,40 @@ TEST_F(GraphPaperTest, EveryPageStandsAlone) {
   }
 }
 
+// More categories than three lines of the legend hold: as many as fit, then how many more.
+TEST_F(GraphPaperTest, ALegendOfManyCategoriesSaysHowManyMore) {
+  Timetable timetable = Station();
+  for (int k = 0; k < 40; ++k) {
+    const std::string abbrev = "K" + std::to_string(k);
+    timetable.Categories.push_back(Category(abbrev, Grey));
+    timetable.Categories.back().Kind = k % 7;
+    timetable.Trains.push_back(Train({.number = std::to_string(9000 + k),
+                                      .category = abbrev,
+                                      .from = "Zachod",
+                                      .to = "Zachod",
+                                      .arrival = "05:00",
+                                      .departure = "05:00"}));
+  }
+  timetable.Directions[2].TotalRunTimes = "6,7,7";
+  for (int k = 0; k < 40; ++k) timetable.Directions[2].TotalRunTimes += ",6";
+  const std::vector<PdfWord> words = test::PdfWords(WritePdf(timetable));
+  const GraphPage page = PagesOf(timetable)[2];
+  const QRectF legend = PageAreas(page).legend;
+  int shown = 0;
+  qreal lastLine = 0;
+  for (const PdfWord& word : words) {
+    if (word.page != 3 || !QRegularExpression("^K\\d+$").match(word.text).hasMatch()) continue;
+    ++shown;
+    // pdftotext's boxes take the face's full height.
+    EXPECT_TRUE(legend.adjusted(0, -1, 0, 1).contains(word.box)) << word.text.toStdString();
+    lastLine = std::max(lastLine, word.box.top());
+  }
+  EXPECT_GT(shown, 10);
+  EXPECT_LT(shown, 40);
+  EXPECT_TRUE(test::PageText(words, 3).contains(QStringLiteral("i jeszcze %1").arg(40 - shown)));
+  EXPECT_LT(lastLine, legend.bottom());
+}
+
 // Three directions take some 40 % of a page at the picture's size: the bands are widened to
 // fill its width; the time scale keeps its size, and so does the day down the page.
 TEST_F(GraphPaperTest, ANarrowStationFillsThePagesWidth) {
