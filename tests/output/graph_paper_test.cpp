@@ -248,7 +248,7 @@ TEST_F(GraphPaperTest, NoTrainNumberStandsOverTheTimeScale) {
       continue;
     }
     ++numbers;
-    const GraphPage& page = PagesOf(timetable)[std::size_t(word.page - 1)];
+    const GraphPage page = PagesOf(timetable)[std::size_t(word.page - 1)];
     EXPECT_GE(word.box.left(), PageAreas(page).timeScale.right()) << word.text.toStdString();
   }
   // Both legs of each train are labelled, some on two pages.
