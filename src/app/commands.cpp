@@ -9,20 +9,21 @@
 
 namespace lumo {
 
-void LoadTimetable(std::string_view bytes, Timetable& timetable, RecordLines* recordLines) {
+void LoadTimetable(std::shared_ptr<const LargeBuffer> bytes, Timetable& timetable,
+                   RecordLines* recordLines) {
   // Read over the old records rather than into fresh lists: memory an earlier load touched is
   // used again, and the old records are not freed one by one first.
   if (recordLines) *recordLines = {};
-  const std::vector<std::string_view> lines = CutLines(bytes);
-  ParseWorkingFileOver(lines, timetable, recordLines);
+  const std::vector<std::string_view> lines = CutLines(bytes->View());
+  ParseWorkingFileOver(lines, timetable, recordLines, std::move(bytes));
 }
 
 std::optional<LumoError> LoadTimetableFileKeepingWhatLoaded(const QString& path,
                                                             Timetable& timetable,
                                                             RecordLines* recordLines) {
-  const LargeBuffer bytes = ReadWholeFile(path, FileKinds::RegularOnly);
+  auto bytes = std::make_shared<const LargeBuffer>(ReadWholeFile(path, FileKinds::RegularOnly));
   try {
-    LoadTimetable(bytes.View(), timetable, recordLines);
+    LoadTimetable(std::move(bytes), timetable, recordLines);
   } catch (const LumoError& error) {
     return error;
   }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,11 @@ namespace lumo {
 // What the window and lumo-cli both do with files, so that each rule lives in one place. Each
 // throws LumoError with what went wrong, and never leaves a half-written file.
 
-// Replaces the timetable with the records of working-file bytes. When a line cannot be read, the
-// records of the lines before it stay loaded and the error is thrown.
-// Given recordLines, it is replaced by the file line of each record loaded.
-void LoadTimetable(std::string_view bytes, Timetable& timetable,
+// Replaces the timetable with the records of working-file bytes, which the timetable keeps: its
+// texts view them, so that a load copies no text. When a line cannot be read, the records of the
+// lines before it stay loaded and the error is thrown. Given recordLines, it is replaced by the
+// file line of each record loaded.
+void LoadTimetable(std::shared_ptr<const LargeBuffer> bytes, Timetable& timetable,
                    RecordLines* recordLines = nullptr);
 
 // The window's load. Reads the whole file first, and only a regular file: a FIFO, a device or a

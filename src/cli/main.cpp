@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -190,8 +191,8 @@ lumo::Timetable& LoadedTimetable() {
 
 // Loads the input as given (see ReadCommandInput). Throws LumoError.
 void LoadInput(const QString& input, lumo::Timetable& timetable) {
-  const lumo::LargeBuffer bytes = lumo::ReadCommandInput(input);
-  lumo::LoadTimetable(bytes.View(), timetable);
+  lumo::LoadTimetable(std::make_shared<const lumo::LargeBuffer>(lumo::ReadCommandInput(input)),
+                      timetable);
 }
 
 // Whether writing the output would replace the input, under whatever name. Standard output is

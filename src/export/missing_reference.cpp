@@ -10,7 +10,7 @@ namespace {
                                std::string_view abbrev) {
   throw LumoError({.Kind = kind,
                    .Value = std::string(abbrev),
-                   .Subject = view.Train.Number,
+                   .Subject = view.Train.Number.Str(),
                    .Field = field,
                    .Record = view.Position,
                    .Train = view.Position});

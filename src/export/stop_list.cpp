@@ -7,7 +7,7 @@ namespace lumo {
 
 namespace {
 
-const std::string& ExitSignalOf(const Timetable& timetable, const TrainView& view) {
+const Text& ExitSignalOf(const Timetable& timetable, const TrainView& view) {
   if (view.Links.To < 0) ThrowMissingDirection(view, TrainField::To, view.Train.To);
   return timetable.Directions[static_cast<std::size_t>(view.Links.To)].ExitSignal;
 }
@@ -22,8 +22,8 @@ void AppendStopLines(const Timetable& timetable, const TrainView& view, LineText
   const TCategory& category = timetable.Categories[static_cast<std::size_t>(view.Links.Category)];
 
   // A line of the stops of a train that leaves through its exit signal at its departure time.
-  const auto addTimed = [&](const std::string& number, const std::string& stopNumbers) {
-    const std::string& signal = ExitSignalOf(timetable, view);
+  const auto addTimed = [&](std::string_view number, std::string_view stopNumbers) {
+    const Text& signal = ExitSignalOf(timetable, view);
     out.AddLine(line.Start()
                     .Field(number)
                     .Field(stopNumbers)

@@ -107,7 +107,7 @@ const TCategory& TimetableBoard::DepartingCategory(const TrainView& view) const 
 
 // The category is checked before the direction: a missing one fails with the list index error.
 std::int32_t TimetableBoard::RunTime(const TrainView& view, int direction, TrainField field,
-                                     const std::string& abbrev) const {
+                                     std::string_view abbrev) const {
   if (view.Links.Category < 0) {
     throw LumoError({.Kind = FailureKind::ListIndex,
                      .Index = view.Links.Category,

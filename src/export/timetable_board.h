@@ -59,7 +59,7 @@ class TimetableBoard {
   template <typename Visit>
   void ForEachLine(Visit visit) const;
   std::int32_t RunTime(const TrainView& view, int direction, TrainField field,
-                       const std::string& abbrev) const;
+                       std::string_view abbrev) const;
   void AddThrough(const TrainView& view, const std::string& entry, const std::string& exit);
   void AddArriving(const TrainView& view, const std::string& entry);
   void AddDeparting(const TrainView& view, const TCategory& departing, const std::string& exit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,13 +33,17 @@ struct RecordLines {
 // cannot be read with a LumoError about that line (its Line, counted from the first of the lines,
 // and the field at fault); the records of the lines before it stay appended and the failing line
 // adds nothing. Given recordLines, appends to it the line of each record appended.
+// Given keptBytes, the bytes the lines lie in, the records' texts view them and the timetable keeps
+// them (Timetable::KeptBytes); otherwise each text is copied.
 void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timetable,
-                      RecordLines* recordLines = nullptr);
+                      RecordLines* recordLines = nullptr,
+                      std::shared_ptr<const void> keptBytes = nullptr);
 
-// The same, the records replacing those the timetable holds: each is read over an old record,
-// whose memory it reuses, so that a reload costs no memory per text. When a line fails, the
-// lists hold the records of the lines before it, none of the old ones.
+// The same, the records replacing those the timetable holds: each is read over an old record, in
+// lists that keep their memory. When a line fails, the lists hold the records of the lines before
+// it, none of the old ones.
 void ParseWorkingFileOver(std::span<const std::string_view> lines, Timetable& timetable,
-                          RecordLines* recordLines = nullptr);
+                          RecordLines* recordLines = nullptr,
+                          std::shared_ptr<const void> keptBytes = nullptr);
 
 }  // namespace lumo

@@ -14,14 +14,6 @@ namespace lumo {
 
 namespace {
 
-// How much larger than its new text an old text's memory may be and still be kept.
-constexpr std::size_t LargeTextSlack = 1024;
-
-// Out of line, so that the copy of every field stays inlined in the reading of its record.
-[[gnu::noinline]] void LetGo(std::string& text) {
-  std::string().swap(text);
-}
-
 // The field of a record kind at a position of its line, if any.
 std::optional<FieldId> FieldAt(RecordKind kind, std::size_t position) {
   const std::size_t count = kind == RecordKind::Category    ? CategoryFields().size()
@@ -38,8 +30,9 @@ std::optional<FieldId> FieldAt(RecordKind kind, std::size_t position) {
 // that is missing or cannot be read fails about itself.
 class LineFields {
  public:
-  LineFields(std::span<const std::string_view> fields, RecordKind kind)
-      : fields_(fields), kind_(kind) {}
+  // kept: whether the lines' bytes outlive the records, which then view them.
+  LineFields(std::span<const std::string_view> fields, RecordKind kind, bool kept)
+      : fields_(fields), kind_(kind), kept_(kept) {}
 
   std::string_view At(std::size_t position) const {
     if (position >= fields_.size()) {
@@ -49,15 +42,9 @@ class LineFields {
     }
     return fields_[position];
   }
-  // Appending to a cleared text is cheaper than assigning to it, and a record read over an old
-  // one keeps its texts' memory: a reload takes no memory per text. A large block left by a far
-  // longer text is let go, though, instead of being kept for a short one.
-  void Text(std::size_t position, std::string& into) const {
+  void Text(std::size_t position, lumo::Text& into) const {
     const std::string_view field = At(position);
-    if (into.capacity() > LargeTextSlack + 2 * field.size()) [[unlikely]]
-      LetGo(into);
-    into.clear();
-    into.append(field.data(), field.size());
+    into = kept_ ? lumo::Text::ViewOf(field) : lumo::Text(field);
   }
   std::int32_t Integer(std::size_t position) const {
     const std::string_view text = At(position);
@@ -82,6 +69,7 @@ class LineFields {
  private:
   std::span<const std::string_view> fields_;
   RecordKind kind_;
+  bool kept_;
 };
 
 enum class LineKind { Other, Category, Direction, Train };
@@ -176,6 +164,7 @@ struct TimetableSlots {
   RecordSlots<TCategory> categories;
   RecordSlots<TDirection> directions;
   RecordSlots<TTrain> trains;
+  bool kept = false;  // whether the lines' bytes outlive the records, which then view them
 };
 
 // Room for every record the lines may hold, in every list.
@@ -226,7 +215,7 @@ void ReadLine(std::span<const std::string_view> lines, std::size_t at, Timetable
     fields = plain;
   }
 
-  const LineFields f(fields, RecordOf(kind));
+  const LineFields f(fields, RecordOf(kind), slots.kept);
   // Room for the records of all the lines left is made once a list is full, instead of
   // counting every file's lines first: a reload over as many old records counts none.
   const auto read = [&](auto& list, auto reader) {
@@ -268,19 +257,44 @@ void ReadLines(std::span<const std::string_view> lines, TimetableSlots& slots,
   }
 }
 
+// Gives the timetable the bytes its new records view, once the reading ends, however it ends.
+class KeepBytes {
+ public:
+  KeepBytes(Timetable& timetable, std::shared_ptr<const void> bytes, bool replacing)
+      : timetable_(timetable), bytes_(std::move(bytes)), replacing_(replacing) {}
+  KeepBytes(const KeepBytes&) = delete;
+  KeepBytes& operator=(const KeepBytes&) = delete;
+  ~KeepBytes() {
+    // Every record read over the old ones owns its texts or views the new bytes.
+    if (replacing_) timetable_.KeptBytes.clear();
+    if (bytes_) timetable_.KeptBytes.push_back(std::move(bytes_));
+  }
+
+ private:
+  Timetable& timetable_;
+  std::shared_ptr<const void> bytes_;
+  bool replacing_;
+};
+
 }  // namespace
 
 void ParseWorkingFile(std::span<const std::string_view> lines, Timetable& timetable,
-                      RecordLines* recordLines) {
+                      RecordLines* recordLines, std::shared_ptr<const void> keptBytes) {
+  const bool kept = keptBytes != nullptr;
+  const KeepBytes keep(timetable, std::move(keptBytes), false);
   TimetableSlots slots{{timetable.Categories, timetable.Categories.size()},
                        {timetable.Directions, timetable.Directions.size()},
-                       {timetable.Trains, timetable.Trains.size()}};
+                       {timetable.Trains, timetable.Trains.size()},
+                       kept};
   ReadLines(lines, slots, recordLines);
 }
 
 void ParseWorkingFileOver(std::span<const std::string_view> lines, Timetable& timetable,
-                          RecordLines* recordLines) {
-  TimetableSlots slots{{timetable.Categories, 0}, {timetable.Directions, 0}, {timetable.Trains, 0}};
+                          RecordLines* recordLines, std::shared_ptr<const void> keptBytes) {
+  const bool kept = keptBytes != nullptr;
+  const KeepBytes keep(timetable, std::move(keptBytes), true);
+  TimetableSlots slots{
+      {timetable.Categories, 0}, {timetable.Directions, 0}, {timetable.Trains, 0}, kept};
   ReadLines(lines, slots, recordLines);
 }
 

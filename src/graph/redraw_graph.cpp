@@ -187,7 +187,7 @@ void DrawTrain(ClippedDrawing& drawing, const Timetable& timetable, const Timeta
       timetable.Categories[static_cast<std::size_t>(legs.Legs[0].Category)].Colour);
   DrawLabel(drawing, DrawLeg(drawing, drawn[0]), -14, train.Number);
   if (legs.Count == 2) {
-    const std::string& departureLabel = !IsNone(train.DepNumber) ? train.DepNumber : train.Number;
+    const Text& departureLabel = !IsNone(train.DepNumber) ? train.DepNumber : train.Number;
     DrawLabel(drawing, DrawLeg(drawing, drawn[1]), 2, departureLabel);
   }
 }

@@ -7,13 +7,16 @@ std::string Utf8ToWin1250(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < utf8.size(); ++k) {
-      character = (character << 6) |
-                  (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+    const std::size_t length = lead < 0x80    ? 1
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC0 ? 2
+                                              : 1;
+    char32_t character = length == 1 ? char32_t{lead} : char32_t{lead} & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+      character = (character << 6) | (char32_t{static_cast<unsigned char>(utf8[i + k])} & 0x3Fu);
     }
-    i += static_cast<std::size_t>(length);
+    i += length;
     if (character < 0x80) {
       out += static_cast<char>(character);
     } else if (const std::uint8_t byte =

@@ -19,7 +19,7 @@ namespace lumo {
 
 // How a field is held in its record and written on its line.
 enum class FieldForm : std::uint8_t {
-  Text,     // std::string in field text form, written as it is
+  Text,     // a Text in field text form, written as it is
   Integer,  // std::int32_t, written in decimal
   Flag,     // bool, written "1" or "0"
   Time,     // float, a fraction of a day, written "hh:mm:ss"
@@ -29,14 +29,14 @@ enum class FieldForm : std::uint8_t {
 template <typename Record>
 struct FieldMember {
   FieldForm form;
-  std::string Record::*text = nullptr;
+  lumo::Text Record::*text = nullptr;
   std::int32_t Record::*integer = nullptr;
   bool Record::*flag = nullptr;
   float Record::*time = nullptr;
 
   // Implicit, so that a row names its member as &TTrain::From and the form follows from its type.
   // NOLINTBEGIN(google-explicit-constructor)
-  constexpr FieldMember(std::string Record::*m) : form(FieldForm::Text), text(m) {}
+  constexpr FieldMember(lumo::Text Record::*m) : form(FieldForm::Text), text(m) {}
   constexpr FieldMember(std::int32_t Record::*m) : form(FieldForm::Integer), integer(m) {}
   constexpr FieldMember(bool Record::*m) : form(FieldForm::Flag), flag(m) {}
   constexpr FieldMember(float Record::*m) : form(FieldForm::Time), time(m) {}

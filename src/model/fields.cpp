@@ -26,11 +26,11 @@ std::string JoinNumbers(std::string_view depNumber) {
 }
 
 std::string ListLabel(const TCategory& category) {
-  return category.Abbrev;
+  return category.Abbrev.Str();
 }
 
 std::string ListLabel(const TDirection& direction) {
-  return direction.Abbrev;
+  return direction.Abbrev.Str();
 }
 
 std::string ListLabel(const TTrain& train) {

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/text.h"
 
 namespace lumo {
 
@@ -14,11 +17,11 @@ namespace lumo {
 using TColor = std::int32_t;
 
 struct TCategory {
-  std::string Abbrev;
-  std::string StopNumbers;
-  std::string ArrivalProbability;
-  std::string DelayProbability;
-  std::string MaxDelay;
+  Text Abbrev;
+  Text StopNumbers;
+  Text ArrivalProbability;
+  Text DelayProbability;
+  Text MaxDelay;
   std::int32_t Kind = 0;  // position in KindNames, -1 when none is selected
   TColor Colour = 0;
 
@@ -26,11 +29,11 @@ struct TCategory {
 };
 
 struct TDirection {
-  std::string Abbrev;
-  std::string Tracks;
-  std::string TotalRunTimes;  // whole minutes per category position, comma-separated
-  std::string BlockRunTimes;  // same form, or "none": equal to the totals
-  std::string ExitSignal;
+  Text Abbrev;
+  Text Tracks;
+  Text TotalRunTimes;  // whole minutes per category position, comma-separated
+  Text BlockRunTimes;  // same form, or "none": equal to the totals
+  Text ExitSignal;
   bool FromLeft = false;
   std::int32_t Distance = 0;
 
@@ -39,27 +42,27 @@ struct TDirection {
 
 // Times are fractions of a day since midnight.
 struct TTrain {
-  std::string From;
-  std::string To;
-  std::string Days;
+  Text From;
+  Text To;
+  Text Days;
   float Arrival = 0;
   float Departure = 0;
-  std::string CatAbbrev;
-  std::string TrainKind;
-  std::string Number;
-  std::string Relation;
-  std::string Track;
-  std::string PrevNumber;
-  std::string Interval;
-  std::string Composition;
+  Text CatAbbrev;
+  Text TrainKind;
+  Text Number;
+  Text Relation;
+  Text Track;
+  Text PrevNumber;
+  Text Interval;
+  Text Composition;
   bool EndsRun = false;
   bool FromSiding = false;
   bool ToSiding = false;
-  std::string DepCatAbbrev;
-  std::string DepKind;
-  std::string DepNumber;
-  std::string DepRelation;
-  std::string DepTrack;
+  Text DepCatAbbrev;
+  Text DepKind;
+  Text DepNumber;
+  Text DepRelation;
+  Text DepTrack;
 
   bool operator==(const TTrain&) const = default;
 };
@@ -69,8 +72,14 @@ struct Timetable {
   std::vector<TCategory> Categories;
   std::vector<TDirection> Directions;
   std::vector<TTrain> Trains;
+  // The bytes of the files the records' texts view (see Text), kept as long as the lists are.
+  std::vector<std::shared_ptr<const void>> KeptBytes;
 
-  bool operator==(const Timetable&) const = default;
+  // Equal lists, whatever bytes they view.
+  bool operator==(const Timetable& other) const {
+    return Categories == other.Categories && Directions == other.Directions &&
+           Trains == other.Trains;
+  }
 };
 
 inline constexpr std::array<std::string_view, 7> KindNames = {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -131,10 +132,22 @@ TEST(WorkingFileReader, ReadingOverOldRecordsGivesWhatEmptyListsGive) {
       EXPECT_EQ(lines.Trains.size(), over.Trains.size()) << bytes;
     }
   }
-  // A short text read over a huge one does not keep its memory.
-  Timetable over = more;
-  ParseWorkingFileOver(CutLines(example), over);
-  EXPECT_LT(over.Trains[0].Number.capacity(), 4096u);
+  // Given the bytes to keep, the texts view them, and the timetable keeps them as long as it needs
+  // them; read again without, the texts are copies and the bytes are let go.
+  auto kept = std::make_shared<const std::string>(example);
+  std::weak_ptr<const std::string> watched = kept;
+  Timetable viewing = more;
+  ParseWorkingFileOver(CutLines(*kept), viewing, nullptr, kept);
+  kept.reset();
+  Timetable fresh;
+  ParseWorkingFile(CutLines(example), fresh);
+  EXPECT_EQ(viewing, fresh);
+  EXPECT_TRUE(viewing.Trains[0].Number.IsView());
+  EXPECT_FALSE(fresh.Trains[0].Number.IsView());
+  ASSERT_FALSE(watched.expired());
+  ParseWorkingFileOver(CutLines(example), viewing);
+  EXPECT_TRUE(watched.expired());
+  EXPECT_EQ(viewing, fresh);
 }
 
 // Lines that load without error, each giving one category whose fields are checked.

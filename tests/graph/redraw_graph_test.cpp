@@ -48,7 +48,7 @@ std::vector<int> StationLines(const RecordingCanvas& canvas) {
 Timetable ArrivalAtTen(TDirection band, std::string number) {
   TTrain train = Train({.number = std::move(number),
                         .category = "Os",
-                        .from = band.Abbrev,
+                        .from = band.Abbrev.Str(),
                         .to = "nowhere",
                         .arrival = "10:00",
                         .departure = "10:05"});
