@@ -176,8 +176,9 @@ TEST_F(GraphPaperTest, ALegendOfManyCategoriesSaysHowManyMore) {
                                       .arrival = "05:00",
                                       .departure = "05:00"}));
   }
-  timetable.Directions[2].TotalRunTimes = "6,7,7";
-  for (int k = 0; k < 40; ++k) timetable.Directions[2].TotalRunTimes += ",6";
+  std::string runTimes = "6,7,7";
+  for (int k = 0; k < 40; ++k) runTimes += ",6";
+  timetable.Directions[2].TotalRunTimes = runTimes;
   const std::vector<PdfWord> words = test::PdfWords(WritePdf(timetable));
   const GraphPage page = PagesOf(timetable)[2];
   const QRectF legend = PageAreas(page).legend;

@@ -64,9 +64,9 @@ Timetable RandomStation(unsigned seed, int trains) {
 
 // The number a stay is labelled with.
 QString LabelOf(const TTrain& train, Standing how) {
-  const QString number = QString::fromStdString(train.Number);
+  const QString number = QString::fromStdString(train.Number.Str());
   const QString leaving =
-      train.DepNumber == "none" ? number : QString::fromStdString(train.DepNumber);
+      train.DepNumber == "none" ? number : QString::fromStdString(train.DepNumber.Str());
   if (how == Standing::ArrivalOnly) return number;
   if (how == Standing::DepartureOnly) return leaving;
   return leaving == number ? number : number + "/" + leaving;
