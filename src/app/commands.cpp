@@ -61,7 +61,7 @@ void ExportSimulatorFile(const QString& path, const Timetable& timetable) {
 }
 
 void SaveGraphFile(const QString& path, GraphFormat format, const QImage& picture,
-                   const Timetable& timetable, QSize controlSize) {
+                   const Timetable& timetable, QSize controlSize, const QString& name) {
   switch (format) {
     case GraphFormat::Bitmap:
       SaveBitmap(picture, path);
@@ -73,12 +73,21 @@ void SaveGraphFile(const QString& path, GraphFormat format, const QImage& pictur
     case GraphFormat::Pdf: {
       // Written as it is made; a failure on the way drops the writer and the old file stays.
       AtomicFileWriter file(path);
-      WriteGraphDocument(format, timetable, controlSize,
-                         [&file](std::string_view bytes) { file.Write(bytes); });
+      WriteGraphDocument(
+          format, timetable, controlSize, [&file](std::string_view bytes) { file.Write(bytes); },
+          name);
       file.Commit();
       return;
     }
   }
+}
+
+void SaveTrackOccupancyFile(const QString& path, GraphFormat format, const Timetable& timetable,
+                            const QString& name) {
+  AtomicFileWriter file(path);
+  WriteOccupancyDocument(
+      format, timetable, [&file](std::string_view bytes) { file.Write(bytes); }, name);
+  file.Commit();
 }
 
 }  // namespace lumo

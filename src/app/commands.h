@@ -64,8 +64,14 @@ std::vector<Finding> CheckTimetableLists(const Timetable& timetable);
 void ExportSimulatorFile(const QString& path, const Timetable& timetable);
 
 // Writes the graph in the format through the safe writer: BMP and PNG from the picture, SVG and
-// PDF from the timetable it shows; controlSize is the blank picture's size.
+// PDF from the timetable it shows; controlSize is the blank picture's size. name, the working
+// file's (the station's), heads the pages of SVG and PDF; without one they have none.
 void SaveGraphFile(const QString& path, GraphFormat format, const QImage& picture,
-                   const Timetable& timetable, QSize controlSize);
+                   const Timetable& timetable, QSize controlSize, const QString& name = {});
+
+// Writes the track occupancy of the timetable in the format (see WriteOccupancyDocument) through
+// the safe writer; name as for SaveGraphFile.
+void SaveTrackOccupancyFile(const QString& path, GraphFormat format, const Timetable& timetable,
+                            const QString& name = {});
 
 }  // namespace lumo

@@ -41,7 +41,7 @@ std::string CheckContext::PlaceOfTrain(std::size_t train) const {
 void AddPairsLeftOut(CheckContext& context, std::size_t lastTrain, FindingKind kind) {
   context.AddForTrain(lastTrain, kind,
                       "dalsze pary poci\xB9g\xF3w pomini\xEAte: pokazano pierwsze " +
-                          std::to_string(MostPairsTold));
+                          std::to_string(context.mostPairs));
 }
 
 Message& Message::operator<<(std::int64_t number) {

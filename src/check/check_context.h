@@ -13,11 +13,21 @@
 
 namespace lumo::check {
 
+// The most pairs of trains told of for one kind of conflict. A file with every train on one track
+// all day, or with a block run time of days, has billions of pairs; past this many the planner
+// learns nothing new, and the check would run out of time and memory.
+inline constexpr std::size_t MostPairsTold = 100'000;
+// A pair of trains may be found twice (a stay over midnight is two pieces, a block of more than
+// half a day reaches round the clock), so twice the pairs told are gathered before stopping.
+inline constexpr std::size_t PairsGathered(std::size_t told) {
+  return 2 * told;
+}
+
 // What the parts of the check share: the lookups of the export (and within them the timetable's,
 // which the graph follows too), and the findings so far.
 struct CheckContext {
   CheckContext(const Timetable& checked, const RecordLines* recordLines)
-      : timetable(checked), lines(recordLines), lookups(checked) {}
+      : timetable(checked), lines(recordLines), lookups(checked), mostPairs(MostPairsTold) {}
 
   // Adds a finding and gives its index in findings.
   int Add(RecordKind record, std::size_t position, FindingKind kind, std::string message);
@@ -32,12 +42,10 @@ struct CheckContext {
   const RecordLines* lines;  // null when the timetable was not read from a file
   ExportLookups lookups;
   std::vector<Finding> findings;
+  // The most pairs of trains told of for one kind of conflict: MostPairsTold, unless a caller
+  // wants fewer.
+  std::size_t mostPairs;
 };
-
-// The most pairs of trains told of for one kind of conflict. A file with every train on one track
-// all day, or with a block run time of days, has billions of pairs; past this many the planner
-// learns nothing new, and the check would run out of time and memory.
-inline constexpr std::size_t MostPairsTold = 100'000;
 
 // Tells, after the last pair told, that more pairs of the kind were left out.
 void AddPairsLeftOut(CheckContext& context, std::size_t lastTrain, FindingKind kind);

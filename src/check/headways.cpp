@@ -62,13 +62,13 @@ void ForEachDirection(const std::vector<Passage>& passages, Visit visit) {
 // The pairs where a train follows another within the block time that the guard passage keeps:
 // the earlier train's for departures, the later train's for arrivals. The day wraps round, so a
 // train just after midnight follows one just before it.
-// At most MostPairsTold pairs; leftOut tells whether there were more.
+// At most `most` pairs; leftOut tells whether there were more.
 std::vector<CloseTrains> FindClose(std::vector<Passage>& passages, std::size_t directions,
-                                   bool guardIsEarlier, bool& leftOut) {
+                                   std::size_t most, bool guardIsEarlier, bool& leftOut) {
   SortPassages(passages, directions);
   std::vector<CloseTrains> close;
   // A pair may be found both ways (below), so twice the pairs told are gathered before stopping.
-  const auto full = [&] { return close.size() >= 2 * MostPairsTold; };
+  const auto full = [&] { return close.size() >= PairsGathered(most); };
   ForEachDirection(passages, [&](std::size_t first, std::size_t count) {
     for (std::size_t i = 0; i < count && !full(); ++i) {
       const Passage& guard = passages[first + i];
@@ -97,8 +97,8 @@ std::vector<CloseTrains> FindClose(std::vector<Passage>& passages, std::size_t d
       std::unique(close.begin(), close.end(),
                   [&](const CloseTrains& a, const CloseTrains& b) { return key(a) == key(b); }),
       close.end());
-  leftOut = stopped || close.size() > MostPairsTold;
-  if (close.size() > MostPairsTold) close.resize(MostPairsTold);
+  leftOut = stopped || close.size() > most;
+  if (close.size() > most) close.resize(most);
   return close;
 }
 
@@ -155,8 +155,9 @@ void FindHeadways(CheckContext& context, const RunTimeFindings& runTimes) {
   };
   for (const bool departing : {true, false}) {
     bool leftOut = false;
-    const std::vector<CloseTrains> close = FindClose(
-        departing ? departures : arrivals, context.timetable.Directions.size(), departing, leftOut);
+    const std::vector<CloseTrains> close =
+        FindClose(departing ? departures : arrivals, context.timetable.Directions.size(),
+                  context.mostPairs, departing, leftOut);
     for (const CloseTrains& pair : close) report(pair, departing);
     if (leftOut) AddPairsLeftOut(context, close.back().later, FindingKind::Headway);
   }

@@ -27,6 +27,17 @@ void SortStablyBy(std::vector<Finding>& findings, std::size_t keys, Key key) {
   findings = std::move(sorted);
 }
 
+// By record: categories, directions, trains, each in list order.
+void SortByRecord(std::vector<Finding>& findings, const Timetable& timetable) {
+  const std::size_t directionsFrom = timetable.Categories.size();
+  const std::size_t trainsFrom = directionsFrom + timetable.Directions.size();
+  SortStablyBy(findings, trainsFrom + timetable.Trains.size(), [&](const Finding& f) {
+    return f.Position + (f.Record == RecordKind::Category    ? 0
+                         : f.Record == RecordKind::Direction ? directionsFrom
+                                                             : trainsFrom);
+  });
+}
+
 }  // namespace
 
 std::vector<Finding> CheckTimetable(const Timetable& timetable, const RecordLines* lines) {
@@ -47,14 +58,23 @@ std::vector<Finding> CheckTimetable(const Timetable& timetable, const RecordLine
       finding.Message += check::StopsExportNote;
     }
   }
-  // By record: categories, directions, trains, each in list order.
-  const std::size_t directionsFrom = timetable.Categories.size();
-  const std::size_t trainsFrom = directionsFrom + timetable.Directions.size();
-  SortStablyBy(findings, trainsFrom + timetable.Trains.size(), [&](const Finding& f) {
-    return f.Position + (f.Record == RecordKind::Category    ? 0
-                         : f.Record == RecordKind::Direction ? directionsFrom
-                                                             : trainsFrom);
+  SortByRecord(findings, timetable);
+  return findings;
+}
+
+std::vector<Finding> CheckTrainConflicts(const Timetable& timetable, std::size_t mostPairs) {
+  check::CheckContext context(timetable, nullptr);
+  context.mostPairs = mostPairs;
+  // The headways need the nearest sections' run times; what is wrong with the lists is left out.
+  check::RunTimeFindings runTimes(context);
+  runTimes.FindAll();
+  check::FindTrackClashes(context);
+  check::FindHeadways(context, runTimes);
+  std::vector<Finding> findings = std::move(context.findings);
+  std::erase_if(findings, [](const Finding& f) {
+    return f.Kind != FindingKind::TrackClash && f.Kind != FindingKind::Headway;
   });
+  SortByRecord(findings, timetable);
   return findings;
 }
 

@@ -54,6 +54,12 @@ struct Finding {
 // 12"); otherwise its place in its list ("na pozycji 3 listy").
 std::vector<Finding> CheckTimetable(const Timetable& timetable, const RecordLines* lines = nullptr);
 
+// Only the pairs of trains in conflict: the track clashes and the headways, exactly as
+// CheckTimetable finds and words them (no file lines), in its order, but at most mostPairs pairs
+// of each kind (then the finding that more were left out), which keeps the work small when the
+// first few are all a caller shows.
+std::vector<Finding> CheckTrainConflicts(const Timetable& timetable, std::size_t mostPairs);
+
 // The file line a finding's record was read from.
 std::size_t FindingLine(const Finding& finding, const RecordLines& lines);
 

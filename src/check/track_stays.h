@@ -51,4 +51,21 @@ inline bool SpansMeet(StaySpan a, StaySpan b) {
   return a.First == b.First || b.First < a.Last;
 }
 
+// Two stays of different trains on one track that meet: positions in the list of stays, the one
+// that stands there first (by SpanOf) as `earlier`.
+struct MeetingStays {
+  std::uint32_t earlier = 0;
+  std::uint32_t later = 0;
+};
+
+// Every pair of stays that meet, track by track in the order tracks first occur, then in time.
+// Gathers at most `most` pairs; `stopped` tells whether it stopped there with more to find. The
+// track clashes of the check and the track occupancy's red bars both come from here.
+std::vector<MeetingStays> FindMeetingStays(const std::vector<TrackStay>& stays, std::size_t most,
+                                           bool& stopped);
+
+// Whether each stay meets a stay of another train: the stays the check's track clashes are about,
+// looked for as far as the check looks.
+std::vector<bool> StaysThatClash(const std::vector<TrackStay>& stays);
+
 }  // namespace lumo

@@ -1,5 +1,6 @@
 // lumo-cli: makes the files the window makes, from a working file, without a display.
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
@@ -45,7 +46,10 @@ constexpr std::string_view Usage =
     "  bmp   wykres ruchu jako bitmapę, jak \"Zapisz wykres\"\n"
     "  png   wykres ruchu jako obraz PNG (te same piksele co bitmapa)\n"
     "  svg   wykres ruchu jako grafikę wektorową SVG\n"
-    "  pdf   wykres ruchu jako dokument PDF do druku (A4 poziomo, dwie godziny na stronę)\n"
+    "  pdf   wykres ruchu jako dokument PDF do druku (A4 poziomo, dwie godziny na stronę),\n"
+    "        a za nim zajętość torów i lista problemów\n"
+    "  tory  zajętość torów stacji: PDF do druku (A4 poziomo, doba w pasach po cztery\n"
+    "        godziny), a przy WYJŚCIU .svg albo .png cała doba na jednym obrazie\n"
     "  rpr   roboczy plik rozkładu w zwykłej zapisanej postaci, jak \"Zapisz rozkład\"\n"
     "\n"
     "WEJŚCIE \"-\" oznacza standardowe wejście, WYJŚCIE \"-\" standardowe wyjście. WEJŚCIE może\n"
@@ -126,22 +130,32 @@ std::optional<lumo::GraphFormat> GraphCommand(std::string_view command) {
   return std::nullopt;
 }
 
-void WriteGraphFile(const lumo::Timetable& timetable, lumo::GraphFormat format, int argc,
-                    char** argv, const QString& output) {
-  // Drawing text needs a GUI application, never a screen.
+// The name of the working file, which heads the pages of the graph and of the track occupancy.
+QString StationName(const QString& input) {
+  return input == QLatin1String("-") ? QString() : QFileInfo(input).fileName();
+}
+
+// Drawing text needs a GUI application, never a screen.
+void PrepareDrawing() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtNotes);
+}
+
+void WriteGraphFile(const lumo::Timetable& timetable, lumo::GraphFormat format, int argc,
+                    char** argv, const QString& output, const QString& name) {
+  PrepareDrawing();
   QGuiApplication app(argc, argv);
   lumo::GraphFontFamily();
   if (!lumo::HoldsPixels(format) && output == QLatin1String("-")) {
     // Standard output cannot drop what it took: a train that cannot be drawn stops the command
     // before the first byte.
     lumo::CheckGraphCanBeDrawn(timetable);
-    lumo::WriteGraphDocument(format, timetable, lumo::BlankPictureSize, WriteToStandardOutput);
+    lumo::WriteGraphDocument(format, timetable, lumo::BlankPictureSize, WriteToStandardOutput,
+                             name);
     return;
   }
   if (!lumo::HoldsPixels(format)) {
-    lumo::SaveGraphFile(output, format, QImage(), timetable, lumo::BlankPictureSize);
+    lumo::SaveGraphFile(output, format, QImage(), timetable, lumo::BlankPictureSize, name);
     return;
   }
   lumo::QImageCanvas canvas;
@@ -151,6 +165,20 @@ void WriteGraphFile(const lumo::Timetable& timetable, lumo::GraphFormat format, 
   } else {
     // As "Zapisz wykres" writes it: a bitmap row by row, without the whole file in memory.
     lumo::SaveGraphFile(output, format, canvas.Image(), timetable, lumo::BlankPictureSize);
+  }
+}
+
+// "lumo-cli tory INPUT OUTPUT": the track occupancy, in the format of the output's name.
+void WriteOccupancyFile(const lumo::Timetable& timetable, int argc, char** argv,
+                        const QString& output, const QString& name) {
+  PrepareDrawing();
+  QGuiApplication app(argc, argv);
+  lumo::GraphFontFamily();
+  const lumo::GraphFormat format = lumo::OccupancyFormatForName(output);
+  if (output == QLatin1String("-")) {
+    lumo::WriteOccupancyDocument(format, timetable, WriteToStandardOutput, name);
+  } else {
+    lumo::SaveTrackOccupancyFile(output, format, timetable, name);
   }
 }
 
@@ -245,7 +273,7 @@ int main(int argc, char** argv) {
   if (argc != 4) return UsageError("oczekiwano polecenia, pliku wejściowego i wyjściowego");
   const std::string_view command = argv[1];
   const std::optional<lumo::GraphFormat> graphFormat = GraphCommand(command);
-  if (command != "roz" && command != "rpr" && !graphFormat) {
+  if (command != "roz" && command != "rpr" && command != "tory" && !graphFormat) {
     return UsageError("nieznane polecenie: " + std::string(command));
   }
   const QString input = QString::fromLocal8Bit(argv[2]);
@@ -267,8 +295,10 @@ int main(int argc, char** argv) {
       WriteSimulatorTimetable(output, timetable);
     } else if (command == "rpr") {
       WriteOutput(output, lumo::WorkingFileBytes(timetable));
+    } else if (command == "tory") {
+      WriteOccupancyFile(timetable, argc, argv, output, StationName(input));
     } else {
-      WriteGraphFile(timetable, *graphFormat, argc, argv, output);
+      WriteGraphFile(timetable, *graphFormat, argc, argv, output, StationName(input));
     }
   } catch (const std::exception& e) {
     return ReportFailure(e, WhatCommandMakes(command));

@@ -5,6 +5,8 @@
 #include <QPdfWriter>
 #include <array>
 #include <cstdint>
+#include <new>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,9 +14,16 @@
 #include "io/codec.h"
 #include "model/error.h"
 #include "output/graph_pages.h"
+#include "output/graph_paper.h"
 #include "output/graph_text_widths.h"
+#include "output/occupancy_chart.h"
+#include "output/paper_labels.h"
+#include "output/paper_sheet.h"
+#include "output/problem_list.h"
 #include "output/sink_device.h"
 #include "output/svg_canvas.h"
+#include "output/svg_sheet.h"
+#include "output/track_occupancy.h"
 #include "render/fonts.h"
 
 namespace lumo {
@@ -35,25 +44,81 @@ const SvgTextCharacters& SvgCharacters() {
   return characters;
 }
 
-void PaintHeader(QPainter& painter, const GraphPage& page, qreal pageWidth) {
-  using namespace graph_paper;
-  QFont font = GraphFont();
-  font.setPixelSize(12);  // points on the PDF page
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  const QRectF line(MarginPoints, MarginPoints, pageWidth - 2 * MarginPoints, HeaderPoints);
-  painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, PageTitle(page));
-  painter.drawText(line, Qt::AlignRight | Qt::AlignTop, PageNumberText(page));
-}
-
+// Paints a part of the picture where toPage puts it, the bands widened by the stretch.
 void PaintPart(QPainter& painter, const GraphDrawing& drawing, const QRect& part,
-               const QTransform& toPage, std::span<const std::uint32_t> items) {
+               const QTransform& toPage, qreal stretch, std::span<const std::uint32_t> items) {
   if (part.isEmpty()) return;
   painter.save();
-  painter.setTransform(toPage);
-  painter.setClipRect(part);
-  drawing.Paint(painter, part, items);
+  // Painted in pixels widened by the stretch: texts and pens keep their size.
+  painter.setTransform(QTransform::fromScale(1 / stretch, 1) * toPage);
+  painter.setClipRect(
+      QRectF(part.left() * stretch, part.top(), part.width() * stretch, part.height()));
+  drawing.Paint(painter, part, items, stretch);
   painter.restore();
+}
+
+QString Clock(std::int32_t minute) {
+  return QStringLiteral("%1:%2")
+      .arg(minute / 60, 2, 10, QLatin1Char('0'))
+      .arg(minute % 60, 2, 10, QLatin1Char('0'));
+}
+
+// A PDF of A4 pages across, one unit a point, handed to the sink page by page.
+class PdfPages {
+ public:
+  PdfPages(const ByteSink& sink, const QString& title)
+      : device_(sink), pdf_(&device_), sheet_(painter_) {
+    pdf_.setPageLayout(QPageLayout(QPageSize(graph_paper::Paper), graph_paper::Orientation,
+                                   QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    pdf_.setResolution(72);  // one unit a point
+    pdf_.setTitle(title);
+    pdf_.setCreator(QStringLiteral("Lumo"));
+    if (!painter_.begin(&pdf_)) {
+      throw LumoError({.Kind = FailureKind::Platform, .Value = "Cannot draw the graph as PDF"});
+    }
+  }
+
+  // Begins the next page, after the first; stops at the first page the sink could not take.
+  void Next() {
+    device_.ThrowFailure();
+    if (started_) pdf_.newPage();
+    started_ = true;
+    sheet_.Forget();
+  }
+
+  void Finish() {
+    painter_.end();
+    device_.Finish();
+  }
+
+  // For painting the picture: the page's sheet then forgets what it set on the painter.
+  QPainter& Painter() {
+    sheet_.Forget();
+    return painter_;
+  }
+  Sheet& PageSheet() { return sheet_; }
+
+ private:
+  SinkDevice device_;
+  QPdfWriter pdf_;
+  QPainter painter_;
+  PainterSheet sheet_;
+  bool started_ = false;
+};
+
+QString DocumentTitle(const QString& what, const QString& name) {
+  return name.isEmpty() ? what : what + QStringLiteral(" – ") + name;
+}
+
+// A page's title line: the title on the left, "strona N z M" on the right.
+void DrawTitleLine(Sheet& sheet, const QString& title, int number, int count) {
+  using namespace graph_paper;
+  constexpr PaperText font{12};
+  const qreal right = PagePoints().width() - MarginPoints;
+  sheet.Text({MarginPoints, MarginPoints}, title, font, QColor(Qt::black));
+  const QString numberText = PageNumberText(number, count);
+  sheet.Text({right - paper_fonts::Width(numberText, font), MarginPoints}, numberText, font,
+             QColor(Qt::black));
 }
 
 }  // namespace
@@ -73,44 +138,126 @@ void WriteSvgDrawing(QSize controlSize, const ByteSink& sink,
   canvas.Finish();
 }
 
-void WriteGraphSvg(const Timetable& timetable, QSize controlSize, const ByteSink& sink) {
-  WriteSvgDrawing(controlSize, sink,
-                  [&timetable](Canvas& canvas) { RedrawGraph(timetable, canvas); });
+void WriteGraphSvg(const Timetable& timetable, QSize controlSize, const QString& name,
+                   const ByteSink& sink) {
+  const std::int64_t width = GraphWidth(timetable.Directions);
+  const QSize picture =
+      width > 0 && width <= MaxGraphWidth ? QSize(int(width), GraphHeight) : controlSize;
+  const GraphPaper paper(timetable, picture, name);
+  GraphTextWidths widths;
+  SvgCanvas canvas(
+      sink,
+      {.family = widths.Font().family().toStdString(),
+       .pixelSize = widths.Font().pixelSize(),
+       .ascent = widths.Ascent(),
+       .height = widths.Height()},
+      SvgCharacters(), [&widths](std::string_view text) { return widths.Width(text); },
+      controlSize.width(), controlSize.height(), paper.SvgFrameOf());
+  PaperLabels onPaper(canvas);
+  RedrawGraph(timetable, onPaper);
+  SvgSheet sheet([&canvas](std::string_view markup) { canvas.PutMarkup(markup); });
+  paper.DrawSvgParts(sheet);
+  sheet.Finish();
+  canvas.Finish();
 }
 
-void WriteGraphPdf(const GraphDrawing& drawing, const ByteSink& sink) {
-  SinkDevice device(sink);
-  QPdfWriter pdf(&device);
-  pdf.setPageLayout(QPageLayout(QPageSize(graph_paper::Paper), graph_paper::Orientation,
-                                QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-  pdf.setResolution(72);  // one unit a point
-  pdf.setTitle(QStringLiteral("Wykres ruchu"));
-  pdf.setCreator(QStringLiteral("Lumo"));
-  const qreal pageWidth = pdf.pageLayout().fullRectPoints().width();
+void WriteGraphPdf(const GraphDrawing& drawing, const Timetable& timetable, const QString& name,
+                   const ByteSink& sink) {
+  using namespace graph_paper;
+  const GraphPaper paper(timetable, drawing.PictureSize(), name);
+  std::vector<GraphPage> pages = GraphPages(drawing.PictureSize());
 
-  QPainter painter;
-  if (!painter.begin(&pdf))
-    throw LumoError({.Kind = FailureKind::Platform, .Value = "Cannot draw the graph as PDF"});
-  const std::vector<GraphPage> pages = GraphPages(drawing.PictureSize());
+  std::vector<OccupancyTrack> tracks = TrackOccupancy(timetable);
+  std::optional<OccupancyPaper> occupancy;
+  if (!tracks.empty()) occupancy.emplace(std::move(tracks), OccupancyPageStyle());
+  const int occupancyPages = occupancy ? occupancy->PageCount() : 0;
+
+  // The list of problems, cut into pages.
+  const QSizeF paperSize = PagePoints();
+  const QRectF listArea(MarginPoints, MarginPoints + HeaderPoints,
+                        paperSize.width() - 2 * MarginPoints,
+                        paperSize.height() - 2 * MarginPoints - HeaderPoints);
+  std::optional<ProblemList> list;
+  std::vector<std::pair<std::size_t, std::size_t>> listPages;
+  if (!paper.Problems().problems.empty()) {
+    list.emplace(
+        paper.Problems(), listArea.width(), PaperText{9}, [&](const PaperProblem& problem) {
+          const int page = paper.PageOfProblem(problem, pages);
+          return page > 0 ? QStringLiteral("str. %1   %2").arg(page).arg(Clock(problem.minute))
+                          : Clock(problem.minute);
+        });
+    for (std::size_t first = 0; first < list->LineCount();) {
+      const std::size_t lines = list->LinesFitting(first, listArea.height());
+      listPages.emplace_back(first, first + lines);
+      first += lines;
+    }
+  }
+  const int count = static_cast<int>(pages.size()) + occupancyPages + int(listPages.size());
+  for (GraphPage& page : pages) page.count = count;
+
+  PdfPages pdf(sink, DocumentTitle(QStringLiteral("Wykres ruchu"), name));
   // The items of the stretch of the day the pages are for: the pages across it look only at
   // those.
   std::vector<std::uint32_t> stretchItems;
   int stretchRow = -1;
   for (const GraphPage& page : pages) {
-    // Each finished page has gone to the sink: stop at the first that could not.
-    device.ThrowFailure();
+    pdf.Next();
     if (page.firstRow != stretchRow) {
       stretchRow = page.firstRow;
       stretchItems = drawing.ItemsReaching(
           QRect(0, page.bands.top(), drawing.PictureSize().width(), page.bands.height()));
     }
-    if (page.number > 1) pdf.newPage();
-    PaintHeader(painter, page, pageWidth);
-    PaintPart(painter, drawing, page.timeScale, TimeScaleToPage(page), stretchItems);
-    PaintPart(painter, drawing, page.bands, BandsToPage(page), stretchItems);
+    PaintPart(pdf.Painter(), drawing, page.timeScale, TimeScaleToPage(page), 1, stretchItems);
+    PaintPart(pdf.Painter(), drawing, page.bands, BandsToPage(page), page.stretch, stretchItems);
+    paper.DrawPageParts(pdf.PageSheet(), page);
   }
-  painter.end();
-  device.Finish();
+  int number = static_cast<int>(pages.size());
+  for (int i = 0; i < occupancyPages; ++i) {
+    pdf.Next();
+    occupancy->DrawPage(pdf.PageSheet(), i, name, ++number, count);
+  }
+  for (const auto& [first, last] : listPages) {
+    pdf.Next();
+    const QString title =
+        name.isEmpty() ? QStringLiteral("PROBLEMY") : name + QStringLiteral("   PROBLEMY");
+    DrawTitleLine(pdf.PageSheet(), title, ++number, count);
+    list->Draw(pdf.PageSheet(), listArea.topLeft(), first, last);
+  }
+  pdf.Finish();
+}
+
+void WriteOccupancyPdf(const Timetable& timetable, const QString& name, const ByteSink& sink) {
+  const OccupancyPaper occupancy(TrackOccupancy(timetable), OccupancyPageStyle());
+  PdfPages pdf(sink, DocumentTitle(QStringLiteral("Zajętość torów"), name));
+  for (int i = 0; i < occupancy.PageCount(); ++i) {
+    pdf.Next();
+    occupancy.DrawPage(pdf.PageSheet(), i, name, i + 1, occupancy.PageCount());
+  }
+  pdf.Finish();
+}
+
+void WriteOccupancySvg(const Timetable& timetable, const QString& name, const ByteSink& sink) {
+  const OccupancyPaper occupancy(TrackOccupancy(timetable), OccupancyPictureStyle());
+  const QSize size = occupancy.PageSize().toSize();
+  sink(SvgDocumentStart(0, 0, size.width(), size.height(), GraphFontFamily().toStdString(), 11,
+                        SvgText(DocumentTitle(QStringLiteral("Zajętość torów"), name))));
+  SvgSheet sheet(sink);
+  sheet.Rect(QRectF(QPointF(0, 0), QSizeF(size)), QColor(Qt::white), QColor(), 0);
+  occupancy.DrawPage(sheet, 0, name, 0, 0);
+  sheet.Finish();
+  sink("</svg>\n");
+}
+
+QImage OccupancyImage(const Timetable& timetable, const QString& name) {
+  const OccupancyPaper occupancy(TrackOccupancy(timetable), OccupancyPictureStyle());
+  QImage image(occupancy.PageSize().toSize(), QImage::Format_RGB32);
+  if (image.isNull()) throw std::bad_alloc();
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  PainterSheet sheet(painter);
+  occupancy.DrawPage(sheet, 0, name, 0, 0);
+  return image;
 }
 
 }  // namespace lumo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
+#include <QString>
 #include <functional>
 
 #include "graph/canvas.h"
@@ -16,14 +18,26 @@ namespace lumo {
 void WriteSvgDrawing(QSize controlSize, const ByteSink& sink,
                      const std::function<void(Canvas&)>& draw);
 
-// The graph of the timetable as an SVG image of the picture's size, one unit a pixel, texts as
-// text, written into the sink as it is drawn (see SvgCanvas). controlSize is the blank picture's
-// size when there is no direction. Throws the redraw's LumoError when a train cannot be drawn,
-// after the sink has taken the part of the file drawn before it.
-void WriteGraphSvg(const Timetable& timetable, QSize controlSize, const ByteSink& sink);
+// The graph of the timetable as an SVG image: the picture, one unit a pixel, texts as text,
+// written into the sink as it is drawn (see SvgCanvas), with what paper adds to it (GraphPaper):
+// above it a title line with the name (the file's; none when empty) and the legend, marks of the
+// problems on it, below it "24:00" and the list of the problems. controlSize is the blank
+// picture's size when there is no direction. Throws the redraw's LumoError when a train cannot be
+// drawn, after the sink has taken the part of the file drawn before it.
+void WriteGraphSvg(const Timetable& timetable, QSize controlSize, const QString& name,
+                   const ByteSink& sink);
 
-// The drawing as a PDF for printing, laid out on pages by GraphPages, texts as text in the
-// embedded graph font, handed to the sink page by page. Throws the sink's failure.
-void WriteGraphPdf(const GraphDrawing& drawing, const ByteSink& sink);
+// The drawing of the timetable's graph as a PDF for printing: its pages (GraphPages, each with
+// what GraphPaper adds), then the track occupancy's pages when a train stands on a track, then
+// the list of problems ("PROBLEMY") when the check finds any to mark. Texts are text in the
+// embedded font; the pages go to the sink one by one. Throws the sink's failure.
+void WriteGraphPdf(const GraphDrawing& drawing, const Timetable& timetable, const QString& name,
+                   const ByteSink& sink);
+
+// The track occupancy of the timetable (OccupancyPaper): PDF pages of A4 across, or the whole
+// day as one SVG or PNG picture; name is the file's, or empty.
+void WriteOccupancyPdf(const Timetable& timetable, const QString& name, const ByteSink& sink);
+void WriteOccupancySvg(const Timetable& timetable, const QString& name, const ByteSink& sink);
+QImage OccupancyImage(const Timetable& timetable, const QString& name);
 
 }  // namespace lumo

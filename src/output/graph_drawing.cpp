@@ -15,13 +15,17 @@ namespace {
 
 // Glyphs and pens may reach this far beyond an item's box.
 constexpr int ReachBeyondBox = 4;
+// How far a glyph may stand out of its text's box.
+constexpr qreal TextReach = 1;
 // No pen of the graph is wider; what is wider is drawn this wide.
 constexpr int WidestPen = 255;
 
-QPen LinePen(const DrawnItem& item, const PixelLine& line) {
+// lengthened: how many times longer the line is painted than in the picture.
+QPen LinePen(const DrawnItem& item, const PixelLine& line, qreal lengthened) {
   QPen pen(QColor(item.color), item.penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
   // Qt counts dashes in pen widths.
-  if (line.dot > 0) pen.setDashPattern({line.dot / item.penWidth, 2 * line.dot / item.penWidth});
+  const qreal dot = line.dot * lengthened / item.penWidth;
+  if (line.dot > 0) pen.setDashPattern({dot, 2 * dot});
   return pen;
 }
 
@@ -153,7 +157,7 @@ std::vector<std::uint32_t> GraphDrawing::ItemsReaching(const QRect& area) const 
 }
 
 void GraphDrawing::Paint(QPainter& painter, const QRect& visible,
-                         std::span<const std::uint32_t> among) const {
+                         std::span<const std::uint32_t> among, qreal stretch) const {
   painter.setFont(widths_.Font());
   const int ascent = widths_.Ascent();
   QPen currentPen;
@@ -164,24 +168,43 @@ void GraphDrawing::Paint(QPainter& painter, const QRect& visible,
     currentPen = pen;
     penSet = true;
   };
+  const bool stretched = stretch != 1;
+  const auto fillBox = [&](const QRect& box) {
+    return QRectF(box.left() * stretch, box.top(), box.width() * stretch, box.height());
+  };
+  // A text is painted only where its box shows: text outside the clip would still be text of the
+  // page, found by a search and copied with the rest.
+  const QRectF shown = fillBox(visible).adjusted(-TextReach, -TextReach, TextReach, TextReach);
   for (const std::uint32_t index : among) {
     const DrawnItem& item = items_[index];
     if (!Reaches(item, visible)) continue;
     switch (item.kind) {
       case DrawnItem::Kind::Fill:
-        painter.fillRect(Box(item), QColor(item.color));
+        if (stretched) {
+          painter.fillRect(fillBox(Box(item)), QColor(item.color));
+        } else {
+          painter.fillRect(Box(item), QColor(item.color));
+        }
         break;
       case DrawnItem::Kind::Line: {
         const PixelLine line = Line(item);
-        usePen(LinePen(item, line));
-        painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
+        QLineF drawn(line.x1 * stretch, line.y1, line.x2 * stretch, line.y2);
+        const qreal length = QLineF(line.x1, line.y1, line.x2, line.y2).length();
+        usePen(LinePen(item, line, stretched && length > 0 ? drawn.length() / length : 1));
+        painter.drawLine(drawn);
         break;
       }
-      case DrawnItem::Kind::Text:
-        painter.fillRect(Box(item), QColor(item.color));
+      case DrawnItem::Kind::Text: {
+        const QRect box = Box(item);
+        // Where the text's middle goes.
+        const qreal left =
+            stretched ? (box.left() + box.width() / 2.0) * stretch - box.width() / 2.0 : box.left();
+        if (!shown.intersects(QRectF(left, box.top(), box.width(), box.height()))) break;
+        painter.fillRect(QRectF(left, box.top(), box.width(), box.height()), QColor(item.color));
         usePen(QPen(QColor(BlackPixel)));
-        painter.drawText(QPointF(item.x1, item.y1 + ascent), Text(item));
+        painter.drawText(QPointF(left, item.y1 + ascent), Text(item));
         break;
+      }
     }
   }
 }

@@ -60,8 +60,11 @@ class GraphDrawing final : public Canvas {
   // The positions in Items() of the items that may reach into the area, in drawing order.
   std::vector<std::uint32_t> ItemsReaching(const QRect& area) const;
   // Paints those of the items at the positions that reach into the visible part of the picture;
-  // the painter's transform maps the picture's pixels where they belong.
-  void Paint(QPainter& painter, const QRect& visible, std::span<const std::uint32_t> among) const;
+  // the painter's transform maps the picture's pixels where they belong. With a stretch above 1
+  // the picture is painted that many times wider: lines and fills stretch, a text keeps its size
+  // and stands centred where its middle goes, pens keep their width.
+  void Paint(QPainter& painter, const QRect& visible, std::span<const std::uint32_t> among,
+             qreal stretch = 1) const;
 
   void SetSize(int width, int height) override;
   void EnsurePicture() override;

@@ -11,6 +11,7 @@
 #include "output/bitmap.h"
 #include "output/graph_documents.h"
 #include "output/graph_drawing.h"
+#include "output/paper_labels.h"
 
 namespace lumo {
 
@@ -108,14 +109,36 @@ std::string EncodeGraphPicture(GraphFormat format, const QImage& picture) {
 }
 
 void WriteGraphDocument(GraphFormat format, const Timetable& timetable, QSize controlSize,
-                        const ByteSink& sink) {
+                        const ByteSink& sink, const QString& name) {
   if (format == GraphFormat::Svg) {
-    WriteGraphSvg(timetable, controlSize, sink);
+    WriteGraphSvg(timetable, controlSize, name, sink);
     return;
   }
   GraphDrawing drawing(controlSize);
-  RedrawGraph(timetable, drawing);
-  WriteGraphPdf(drawing, sink);
+  PaperLabels onPaper(drawing, /*namesApart=*/true);
+  RedrawGraph(timetable, onPaper);
+  WriteGraphPdf(drawing, timetable, name, sink);
+}
+
+GraphFormat OccupancyFormatForName(const QString& path) {
+  const GraphFormat format = GraphFormatForName(path);
+  return format == GraphFormat::Bitmap ? GraphFormat::Pdf : format;
+}
+
+void WriteOccupancyDocument(GraphFormat format, const Timetable& timetable, const ByteSink& sink,
+                            const QString& name) {
+  switch (format) {
+    case GraphFormat::Pdf:
+      WriteOccupancyPdf(timetable, name, sink);
+      return;
+    case GraphFormat::Svg:
+      WriteOccupancySvg(timetable, name, sink);
+      return;
+    case GraphFormat::Png:
+    case GraphFormat::Bitmap:
+      sink(EncodeGraphPicture(format, OccupancyImage(timetable, name)));
+      return;
+  }
 }
 
 void CheckGraphCanBeDrawn(const Timetable& timetable) {

@@ -22,13 +22,23 @@ bool HoldsPixels(GraphFormat format);
 // The bytes of a BMP or PNG file of the picture; PNG keeps every pixel exactly.
 std::string EncodeGraphPicture(GraphFormat format, const QImage& picture);
 
-// The graph of the timetable as an SVG or PDF file, drawn anew by the same drawing as the picture
-// and handed to the sink as it is made; controlSize is the blank picture's size when there is no
-// direction. Throws the redraw's LumoError when a train cannot be drawn: a PDF before the sink
-// has taken anything, an SVG after it has taken what was drawn before the train. Give it a sink
-// that can drop what it took, such as the safe writer.
+// The graph of the timetable as an SVG or PDF file, drawn anew by the same drawing as the picture,
+// with what paper adds to it (see WriteGraphSvg, WriteGraphPdf), and handed to the sink as it is
+// made; controlSize is the blank picture's size when there is no direction, name the file's
+// (the station's) for the title, or empty. Throws the redraw's LumoError when a train cannot be
+// drawn: a PDF before the sink has taken anything, an SVG after it has taken what was drawn
+// before the train. Give it a sink that can drop what it took, such as the safe writer.
 void WriteGraphDocument(GraphFormat format, const Timetable& timetable, QSize controlSize,
-                        const ByteSink& sink);
+                        const ByteSink& sink, const QString& name = {});
+
+// The format of the track occupancy's file by its name, without regard to case: ".svg" an SVG,
+// ".png" a PNG; any other name a PDF.
+GraphFormat OccupancyFormatForName(const QString& path);
+
+// The track occupancy of the timetable as a file of the format (a bitmap is written as a PNG
+// would be drawn), handed to the sink; name is the file's, or empty.
+void WriteOccupancyDocument(GraphFormat format, const Timetable& timetable, const ByteSink& sink,
+                            const QString& name = {});
 
 // Throws the redraw's LumoError when a train of the timetable cannot be drawn; draws nothing.
 void CheckGraphCanBeDrawn(const Timetable& timetable);

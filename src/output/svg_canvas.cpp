@@ -50,7 +50,9 @@ std::string Utf8(char32_t c) {
   return bytes;
 }
 
-std::string XmlText(char32_t c) {
+}  // namespace
+
+std::string XmlCharacter(char32_t c) {
   switch (c) {
     case U'&':
       return "&amp;";
@@ -67,6 +69,8 @@ std::string XmlText(char32_t c) {
       return Utf8(c);
   }
 }
+
+namespace {
 
 // A font family for a CSS font-family list inside an XML attribute.
 std::string QuotedFamily(std::string_view family) {
@@ -88,20 +92,37 @@ std::string QuotedFamily(std::string_view family) {
 
 }  // namespace
 
+std::string SvgDocumentStart(int x, int y, int width, int height, std::string_view family,
+                             int fontPixels, std::string_view title) {
+  const auto number = [](int value) { return std::to_string(value); };
+  std::string start = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  start += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + number(width) +
+           "\" height=\"" + number(height) + "\" viewBox=\"" + number(x) + " " + number(y) + " " +
+           number(width) + " " + number(height);
+  // Texts keep their blanks as the picture draws them.
+  start += "\"\n fill=\"none\" font-family=\"" + QuotedFamily(family) +
+           ", 'DejaVu Sans', sans-serif\" font-size=\"" + number(fontPixels) +
+           "\" xml:space=\"preserve\">\n<title>";
+  start += title;
+  start += "</title>\n";
+  return start;
+}
+
 SvgTextCharacters::SvgTextCharacters(const std::array<char32_t, 256>& characters) {
   for (std::size_t byte = 0; byte < written_.size(); ++byte) {
-    written_[byte] = XmlText(characters[byte]);
+    written_[byte] = XmlCharacter(characters[byte]);
   }
 }
 
 SvgCanvas::SvgCanvas(ByteSink sink, SvgFont font, const SvgTextCharacters& characters,
-                     Measure measure, int controlWidth, int controlHeight)
+                     Measure measure, int controlWidth, int controlHeight, SvgFrame frame)
     : sink_(std::move(sink)),
       font_(std::move(font)),
       characters_(characters),
       measure_(std::move(measure)),
       controlWidth_(controlWidth),
-      controlHeight_(controlHeight) {
+      controlHeight_(controlHeight),
+      frame_(frame) {
   buffer_.reserve(FlushAt + 4096);
 }
 
@@ -155,25 +176,22 @@ void SvgCanvas::Start() {
   if (started_) return;
   EnsurePicture();
   started_ = true;
-  Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-  Put("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
-  PutNumber(width_);
-  Put("\" height=\"");
-  PutNumber(height_);
-  Put("\" viewBox=\"0 0 ");
-  PutNumber(width_);
-  Put(" ");
-  PutNumber(height_);
-  // Texts keep their blanks as the picture draws them.
-  Put("\"\n fill=\"none\" font-family=\"");
-  Put(QuotedFamily(font_.family));
-  Put(", 'DejaVu Sans', sans-serif\" font-size=\"");
-  PutNumber(font_.pixelSize);
-  Put("\" xml:space=\"preserve\">\n<title>Wykres ruchu</title>\n");
+  Put(SvgDocumentStart(0, -frame_.above, FileWidth(), frame_.above + height_ + frame_.below,
+                       font_.family, font_.pixelSize, frame_.title));
   if (blank_) {
     UseFillGroup(0xFFFFFF);
     WriteRect(0, 0, width_, height_);
   }
+}
+
+int SvgCanvas::FileWidth() const {
+  return std::max(width_, frame_.leastWidth);
+}
+
+void SvgCanvas::PutMarkup(std::string_view markup) {
+  Start();
+  CloseGroup();
+  Put(markup);
 }
 
 bool SvgCanvas::OutsidePicture(int left, int top, int right, int bottom) const {

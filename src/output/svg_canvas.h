@@ -18,6 +18,15 @@ struct SvgFont {
   int height = 0;  // of a text's box
 };
 
+// A character for an SVG's text: in UTF-8, escaped for XML (& < > " ' as entities), a control
+// character or one XML forbids as U+FFFD, the replacement character.
+std::string XmlCharacter(char32_t c);
+
+// The opening of an SVG document whose view shows x..x+width, y..y+height, one unit a pixel,
+// texts set in the family (generic ones follow it) at the size, blanks kept, with its title.
+std::string SvgDocumentStart(int x, int y, int width, int height, std::string_view family,
+                             int fontPixels, std::string_view title);
+
 // How each Windows-1250 byte of a text is written in the SVG: its character in UTF-8, escaped for
 // XML (& < > " ' as entities). Control characters (C0, DEL and the C1 characters the code page's
 // unused bytes decode to) are written as U+FFFD, the replacement character: XML 1.0 forbids the
@@ -47,6 +56,16 @@ class SvgTextCharacters {
 // A file being written cannot be taken back, so the canvas holds one picture: the size set (or
 // the blank picture made) before the first thing is drawn. Resizing or clearing the picture after
 // that breaks a promise of the drawing and throws LumoError.
+//
+// A frame may give the file room around the picture (for a title, a legend), which the picture's
+// coordinates do not change for: room above lies at negative y.
+struct SvgFrame {
+  int above = 0;
+  int below = 0;
+  int leastWidth = 0;  // the file is at least this wide, the picture standing at its left
+  std::string title = "Wykres ruchu";  // the document's, in UTF-8 escaped for XML
+};
+
 class SvgCanvas final : public Canvas {
  public:
   // The width in pixels of a Windows-1250 text in the font, as the picture measures it.
@@ -54,9 +73,18 @@ class SvgCanvas final : public Canvas {
 
   // controlWidth, controlHeight: the size a blank picture takes.
   SvgCanvas(ByteSink sink, SvgFont font, const SvgTextCharacters& characters, Measure measure,
-            int controlWidth, int controlHeight);
+            int controlWidth, int controlHeight, SvgFrame frame = {});
   SvgCanvas(const SvgCanvas&) = delete;
   SvgCanvas& operator=(const SvgCanvas&) = delete;
+
+  // The picture's size, once it is known (the first thing drawn fixes it).
+  int PictureWidth() const { return width_; }
+  int PictureHeight() const { return height_; }
+  // The file's view: the picture and its frame.
+  int FileWidth() const;
+
+  // Writes SVG elements as they are, over what is drawn so far, in the picture's coordinates.
+  void PutMarkup(std::string_view markup);
 
   // Ends the file and hands the rest of it to the sink; a picture that was never made comes out
   // blank at the control's size. Call once, after the drawing.
@@ -99,6 +127,7 @@ class SvgCanvas final : public Canvas {
   Measure measure_;
   int controlWidth_;
   int controlHeight_;
+  SvgFrame frame_;
 
   std::string buffer_;
   bool started_ = false;

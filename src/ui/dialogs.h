@@ -7,6 +7,13 @@
 
 namespace lumo {
 
+// What a save dialog gave: the file name exactly as given, and the filter entry chosen (from 0),
+// where the dialog tells it.
+struct SaveAnswer {
+  QString path;
+  std::optional<int> filterEntry;
+};
+
 // The standard dialogs the window uses, behind one interface so that tests can script them.
 // File filters are given as "Caption|pattern|Caption|pattern".
 class Dialogs {
@@ -18,6 +25,13 @@ class Dialogs {
   // The chosen file name exactly as given (no extension added, no question about replacing an
   // existing file), or nothing on cancel.
   virtual std::optional<QString> SaveFileName(const QString& filter) = 0;
+  // The same, with the filter entry chosen where a command depends on it. Dialogs that cannot tell
+  // it answer with the name alone.
+  virtual std::optional<SaveAnswer> SaveFileAnswer(const QString& filter) {
+    const std::optional<QString> path = SaveFileName(filter);
+    if (!path) return std::nullopt;
+    return SaveAnswer{*path, std::nullopt};
+  }
   // The colour picked, or the initial colour when the dialog is cancelled.
   virtual TColor PickColor(TColor initial) = 0;
   // An error message box with one OK button.

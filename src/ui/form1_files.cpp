@@ -18,7 +18,9 @@ const QString WorkingFileFilter =
 const QString SimulatorFileFilter = QStringLiteral("Rozkład jazdy (*.roz)|*.roz|Wszystkie|*.*");
 const QString GraphFilter = QStringLiteral(
     "Bitmapa (*.bmp)|*.bmp|Obraz PNG (*.png)|*.png|Grafika SVG (*.svg)|*.svg|"
-    "Dokument PDF (*.pdf)|*.pdf|Wszystkie|*.*");
+    "Dokument PDF (*.pdf)|*.pdf|Zajętość torów (*.pdf)|*.pdf|Wszystkie|*.*");
+// The entry of GraphFilter that writes the track occupancy, a PDF whatever the name typed.
+constexpr int TrackOccupancyEntry = 4;
 
 }  // namespace
 
@@ -62,9 +64,13 @@ void TForm1::Button15Click() {
 }
 
 void TForm1::Button16Click() {
-  const std::optional<QString> path = dialogs_->SaveFileName(GraphFilter);
-  if (path && canvas_.HasPicture()) {
-    SaveGraphFile(*path, GraphFormatForName(*path), canvas_.Image(), timetable_,
+  const std::optional<SaveAnswer> answer = dialogs_->SaveFileAnswer(GraphFilter);
+  if (!answer) return;
+  // The window keeps no file name: its pages are headed without one.
+  if (answer->filterEntry == TrackOccupancyEntry) {
+    SaveTrackOccupancyFile(answer->path, GraphFormat::Pdf, timetable_);
+  } else if (canvas_.HasPicture()) {
+    SaveGraphFile(answer->path, GraphFormatForName(answer->path), canvas_.Image(), timetable_,
                   canvas_.ControlSize());
   }
 }

@@ -11,8 +11,8 @@
 namespace lumo {
 namespace {
 
-std::optional<QString> RunFileDialog(QWidget* owner, const QString& filter,
-                                     QFileDialog::AcceptMode mode) {
+std::optional<SaveAnswer> RunFileDialog(QWidget* owner, const QString& filter,
+                                        QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner, QString(), QString(), QtFileFilter(filter));
   dialog.setAcceptMode(mode);
   // AnyFile: an open dialog that accepts names of files that do not exist, so that the command
@@ -22,16 +22,27 @@ std::optional<QString> RunFileDialog(QWidget* owner, const QString& filter,
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;
-  return files.first();
+  const qsizetype entry = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+  return SaveAnswer{files.first(),
+                    entry >= 0 ? std::optional<int>(static_cast<int>(entry)) : std::nullopt};
+}
+
+std::optional<QString> PathOf(const std::optional<SaveAnswer>& answer) {
+  if (!answer) return std::nullopt;
+  return answer->path;
 }
 
 }  // namespace
 
 std::optional<QString> QtDialogs::OpenFileName(const QString& filter) {
-  return RunFileDialog(owner_, filter, QFileDialog::AcceptOpen);
+  return PathOf(RunFileDialog(owner_, filter, QFileDialog::AcceptOpen));
 }
 
 std::optional<QString> QtDialogs::SaveFileName(const QString& filter) {
+  return PathOf(SaveFileAnswer(filter));
+}
+
+std::optional<SaveAnswer> QtDialogs::SaveFileAnswer(const QString& filter) {
   return RunFileDialog(owner_, filter, QFileDialog::AcceptSave);
 }
 

@@ -13,6 +13,7 @@ class QtDialogs final : public Dialogs {
 
   std::optional<QString> OpenFileName(const QString& filter) override;
   std::optional<QString> SaveFileName(const QString& filter) override;
+  std::optional<SaveAnswer> SaveFileAnswer(const QString& filter) override;
   TColor PickColor(TColor initial) override;
   void ShowError(const QString& message) override;
 

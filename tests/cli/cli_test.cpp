@@ -120,7 +120,8 @@ class CliWriteFaults : public LumoCli {
             {"bmp", Sample, false}, {"png", Path("no-directions.rpr"), true},
             {"png", Sample, false}, {"svg", Path("no-directions.rpr"), true},
             {"svg", Sample, false}, {"pdf", Path("no-directions.rpr"), true},
-            {"pdf", Sample, false}};
+            {"pdf", Sample, false}, {"tory", Path("no-directions.rpr"), true},
+            {"tory", Sample, false}};
   }
 
   // The size of the command's output, checked against what its row promises.
@@ -278,6 +279,48 @@ TEST_F(LumoCli, MakesEachFileFromTheSampleLikeTheWindowDoes) {
       EXPECT_EQ(toStdout.out.toStdString(), bytes);
     }
   }
+}
+
+// The words of a PDF's page, each line's blanks made one.
+QString PdfPageText(const QString& pdf, int page) {
+  QProcess process;
+  process.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+  EXPECT_TRUE(process.waitForFinished(60'000));
+  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// The working file's name heads the pages; the graph's PDF holds the track occupancy after the
+// graph, and "tory" writes it alone: a PDF, or one picture as SVG or PNG by the output's name.
+TEST_F(LumoCli, NamesThePagesAndWritesTheTrackOccupancy) {
+  ASSERT_EQ(RunCli({"pdf", Sample, Path("graph.pdf")}).exitCode, 0);
+  EXPECT_TRUE(
+      PdfPageText(Path("graph.pdf"), 1).startsWith("wierzbno.rpr WYKRES RUCHU 00:00–02:00"));
+  // The graph's twelve pages, then the tracks' from midnight on.
+  const QString occupancy = PdfPageText(Path("graph.pdf"), 13);
+  EXPECT_TRUE(occupancy.startsWith("wierzbno.rpr ZAJĘTOŚĆ TORÓW 00:00–"))
+      << occupancy.toStdString();
+  EXPECT_TRUE(occupancy.contains("strona 13 z ")) << occupancy.toStdString();
+
+  const std::pair<QString, std::string> outputs[] = {{"tory.pdf", "%PDF"},
+                                                     {"tory.svg", "<?xml"},
+                                                     {"tory.PNG", "\x89PNG"},
+                                                     {"tory", "%PDF"},
+                                                     {"tory.bmp", "%PDF"}};
+  for (const auto& [name, magic] : outputs) {
+    SCOPED_TRACE(name.toStdString());
+    const CliRun run = RunCli({"tory", Sample, Path(name)});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(Slurp(Path(name)).substr(0, magic.size()), magic);
+  }
+  EXPECT_TRUE(PdfPageText(Path("tory.pdf"), 1).startsWith("wierzbno.rpr ZAJĘTOŚĆ TORÓW 00:00–"));
+  EXPECT_EQ(RunCli({"tory", Sample, "-"}).out.left(4), "%PDF");
+
+  const CliRun missing = RunCli({"tory", Path("missing.rpr"), Path("out.pdf")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(missing.err.startsWith("Cannot open file")) << missing.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path("out.pdf")));
+  EXPECT_EQ(RunCli({"tory", Sample}).exitCode, 2);
 }
 
 // The graph's font is built into the program: with none of the machine's fonts to be found, the
@@ -493,7 +536,7 @@ TEST_F(LumoCli, UsageErrorsExitWithTwoAndShowTheUsage) {
   }
   const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* command : {"roz", "bmp", "rpr", "png", "svg", "pdf", "check"}) {
+  for (const char* command : {"roz", "bmp", "rpr", "png", "svg", "pdf", "tory", "check"}) {
     EXPECT_TRUE(help.out.contains(command)) << command;
   }
   const CliRun version = RunCli({"--version"});

@@ -18,6 +18,7 @@
 #include "output/graph_drawing.h"
 #include "output/graph_file.h"
 #include "output/graph_pages.h"
+#include "output/paper_labels.h"
 #include "output/rendered_back.h"
 #include "render/colour.h"
 #include "render/fonts.h"
@@ -41,12 +42,13 @@ const std::string Lodz =
     "d\x9F";  // "Łódź" in Windows-1250
 
 // Three bands, trains of three categories through the whole day: solid, dotted and siding legs.
-Timetable DayOfTrains() {
+// The bands are `wider` times as long as a small station's.
+Timetable DayOfTrains(int wider = 1) {
   Timetable timetable;
   timetable.Categories = {Category("Os", Red), Category("TLK", Blue), Category("Tow", Green)};
-  timetable.Directions = {Direction(Lodz, true, 10, "10,20,15", "4,20,6"),
-                          Direction("B", false, 8, "12,6,20"),
-                          Direction("C", true, 6, "8,8,8", "3,3,3")};
+  timetable.Directions = {Direction(Lodz, true, 10 * wider, "10,20,15", "4,20,6"),
+                          Direction("B", false, 8 * wider, "12,6,20"),
+                          Direction("C", true, 6 * wider, "8,8,8", "3,3,3")};
   const std::string names[] = {Lodz, "B", "C"};
   const std::string categories[] = {"Os", "TLK", "Tow"};
   for (int i = 0; i < 28; ++i) {
@@ -80,6 +82,36 @@ GraphDrawing Drawing(const Timetable& timetable) {
   return drawing;
 }
 
+// The drawing as it goes on paper: labels off the time scale, the direction names left out when
+// the pages show them apart.
+GraphDrawing PaperDrawing(const Timetable& timetable, bool namesApart) {
+  GraphDrawing drawing(BlankPictureSize);
+  PaperLabels onPaper(drawing, namesApart);
+  RedrawGraph(timetable, onPaper);
+  return drawing;
+}
+
+// Where paper may differ from the picture besides: the texts the picture has and paper has
+// elsewhere, and what paper adds at the end of the day ("24:00", the last hour line).
+QImage PaperShadedPlaces(const Timetable& timetable, bool namesApart) {
+  const GraphDrawing drawing = Drawing(timetable);
+  QImage mask = test::ShadedPlaces(drawing);
+  QPainter painter(&mask);
+  painter.setCompositionMode(QPainter::CompositionMode_Lighten);
+  painter.drawImage(0, 0, test::ShadedPlaces(PaperDrawing(timetable, namesApart)));
+  if (drawing.PictureSize().height() == GraphHeight) {
+    painter.fillRect(QRect(0, GraphHeight - 12, drawing.PictureSize().width(), 12), Qt::white);
+  }
+  return mask;
+}
+
+// The room an SVG gives above its picture: the view starts that far above it.
+int RoomAbove(const std::string& svg) {
+  const QRegularExpressionMatch match =
+      QRegularExpression("viewBox=\"0 -(\\d+) ").match(QString::fromStdString(svg));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
 std::string Document(GraphFormat format, const Timetable& timetable) {
   std::string bytes;
   WriteGraphDocument(format, timetable, BlankPictureSize,
@@ -103,9 +135,19 @@ bool LeansTowards(QRgb pixel, QRgb colour) {
   return t > 0.2 && std::sqrt(off) < 60;
 }
 
+// Whether a pixel of the picture touches a black one: a leg there crosses a line of the grid, and
+// a vector rendering shades the two together.
+bool TouchesBlack(const QImage& picture, int x, int y) {
+  for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+    const QPoint p(x + d.x(), y + d.y());
+    if (picture.rect().contains(p) && (picture.pixel(p) & 0xFFFFFF) == 0) return true;
+  }
+  return false;
+}
+
 // Compares a rendering of part of the picture, placed at `at` in `rendered`, with the picture:
 // outside the shaded places every pixel alike (fills, grid and station lines), and every pixel of
-// a leg matched by a pixel of its colour at most one pixel away.
+// a leg matched by a pixel of its colour at most one pixel away, except where it crosses a line.
 void ExpectAgrees(const QImage& picture, const QImage& mask, const QRect& part,
                   const QImage& rendered, QPoint at) {
   const QRgb legColours[] = {ToQRgb(Red), ToQRgb(Blue), ToQRgb(Green)};
@@ -121,7 +163,7 @@ void ExpectAgrees(const QImage& picture, const QImage& mask, const QRect& part,
         }
       }
       for (const QRgb colour : legColours) {
-        if ((expected & 0xFFFFFF) != (colour & 0xFFFFFF)) continue;
+        if ((expected & 0xFFFFFF) != (colour & 0xFFFFFF) || TouchesBlack(picture, x, y)) continue;
         ++legPixels;
         bool found = false;
         for (int dy = -1; dy <= 1 && !found; ++dy) {
@@ -178,10 +220,15 @@ TEST(GraphSvg, RenderedBackAgreesWithThePicture) {
   const GraphDrawing drawing = Drawing(timetable);
   ASSERT_EQ(drawing.PictureSize(), picture.size());
 
+  // The picture below the title and the legend, at least as wide as they need.
   const std::string svg = Document(GraphFormat::Svg, timetable);
   const QImage rendered = test::RenderSvg(svg);
-  ASSERT_EQ(rendered.size(), picture.size());
-  ExpectAgrees(picture, test::ShadedPlaces(drawing), picture.rect(), rendered, QPoint());
+  const int above = RoomAbove(svg);
+  ASSERT_GT(above, 20);
+  ASSERT_EQ(rendered.width(), std::max(picture.width(), 720));
+  ASSERT_GT(rendered.height(), above + picture.height());
+  ExpectAgrees(picture, PaperShadedPlaces(timetable, false), picture.rect(), rendered,
+               QPoint(0, above));
 
   // Texts stay texts, in the graph's font, decoded from Windows-1250.
   const QString text = QString::fromStdString(svg);
@@ -194,10 +241,17 @@ TEST(GraphSvg, RenderedBackAgreesWithThePicture) {
 
 TEST(GraphSvg, WithoutDirectionsIsABlankPictureOfTheControlSize) {
   const std::string svg = Document(GraphFormat::Svg, Timetable{});
-  EXPECT_NE(svg.find("width=\"137\" height=\"129\" viewBox=\"0 0 137 129\""), std::string::npos);
+  const int above = RoomAbove(svg);
+  ASSERT_GT(above, 0);
+  EXPECT_NE(svg.find(QStringLiteral("width=\"720\" height=\"%1\" viewBox=\"0 -%2 720 %1\"")
+                         .arg(above + 129)
+                         .arg(above)
+                         .toStdString()),
+            std::string::npos);
+  EXPECT_NE(svg.find(">WYKRES RUCHU</text>"), std::string::npos);
   QImage white(137, 129, QImage::Format_RGB32);
   white.fill(Qt::white);
-  EXPECT_TRUE(test::RenderSvg(svg) == white);
+  EXPECT_TRUE(test::RenderSvg(svg).copy(0, above, 137, 129) == white);
 }
 
 TEST(GraphPages, CoverTheWholePictureOnA4Across) {
@@ -225,9 +279,16 @@ TEST(GraphPages, CoverTheWholePictureOnA4Across) {
       if (page.column > 1) {
         EXPECT_EQ(page.bands.left(), pages[std::size_t(page.number - 2)].bands.right() + 1);
       }
-      // Within the paper's margins.
+      // Within the paper's margins; a station narrower than a page widened to its width, never
+      // narrowed.
       const QRectF onPaper = BandsToPage(page).mapRect(QRectF(page.bands));
       EXPECT_LE(onPaper.right(), 842 - graph_paper::MarginPoints + 1e-9);
+      EXPECT_GE(page.stretch, 1);
+      if (columns == 1) {
+        EXPECT_NEAR(onPaper.right(), 841.89 - graph_paper::MarginPoints, 0.5);
+      } else {
+        EXPECT_EQ(page.stretch, 1);
+      }
       EXPECT_LE(onPaper.bottom(), 595 - graph_paper::MarginPoints + 1e-9);
       EXPECT_EQ(onPaper.topLeft(), toPoints.mapRect(QRectF(pages.front().bands)).topLeft());
     }
@@ -293,8 +354,9 @@ TEST(GraphFiles, AnyByteInANameOrNumberGivesAPdfWhoseTextShowsIt) {
   QTemporaryDir dir;
   const QString path = dir.filePath("bytes.pdf");
   test::Spit(path, Document(GraphFormat::Pdf, EveryByteInNames()));
-  // pdftotext joins texts that stand side by side with a blank.
-  const QString text = QString::fromUtf8(test::RunProgram("pdftotext", {path, "-"}));
+  // pdftotext joins texts that stand side by side with a blank. In the order they are drawn: a
+  // label above the first row stands by the direction names over the bands.
+  const QString text = QString::fromUtf8(test::RunProgram("pdftotext", {"-raw", path, "-"}));
   const QStringList words = text.split(QRegularExpression("\\s+"));
   const QSet<QString> texts(words.begin(), words.end());
   for (int b = 1; b < 256; ++b) {
@@ -392,16 +454,17 @@ class GraphPdf : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
+// A station wider than a page, which prints at the picture's size: pixel for pixel.
 TEST_F(GraphPdf, PagesRenderedBackAgreeWithThePicture) {
-  const Timetable timetable = DayOfTrains();
+  const Timetable timetable = DayOfTrains(3);
   const QImage picture = Picture(timetable);
-  const GraphDrawing drawing = Drawing(timetable);
-  const QImage mask = test::ShadedPlaces(drawing);
+  const QImage mask = PaperShadedPlaces(timetable, true);
   const QString pdf = Write(timetable);
   const std::vector<GraphPage> pages = GraphPages(picture.size());
-  ASSERT_EQ(pages.size(), 12u);
+  ASSERT_EQ(pages.size(), 24u);
+  ASSERT_EQ(pages.front().stretch, 1);
   const QTransform toDots = QTransform::fromScale(96.0 / 72, 96.0 / 72);
-  for (const int number : {1, 5, 12}) {
+  for (const int number : {1, 2, 9, 24}) {
     SCOPED_TRACE(number);
     const GraphPage& page = pages[std::size_t(number - 1)];
     const QImage rendered = RenderPage(pdf, number);

@@ -8,8 +8,11 @@
 #include <QLineF>
 #include <QPainter>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 #include "output/graph_drawing.h"
 #include "support/file_bytes.h"
@@ -52,6 +55,73 @@ inline QImage ShadedPlaces(const GraphDrawing& drawing) {
     }
   }
   return mask;
+}
+
+// A word of a PDF's text as pdftotext reads it: its page (from 1) and its box in points.
+struct PdfWord {
+  int page = 0;
+  QRectF box;
+  QString text;
+};
+
+// Every word of every page of the PDF, page by page in pdftotext's reading order.
+inline std::vector<PdfWord> PdfWords(const QString& pdf) {
+  const QString html = QString::fromUtf8(RunProgram("pdftotext", {"-bbox", pdf, "-"}));
+  static const QRegularExpression item(
+      "<page |<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
+      "yMax=\"([-\\d.]+)\">([^<]*)</word>");
+  std::vector<PdfWord> words;
+  int page = 0;
+  for (auto match = item.globalMatch(html); match.hasNext();) {
+    const QRegularExpressionMatch m = match.next();
+    if (m.captured(0) == QLatin1String("<page ")) {
+      ++page;
+      continue;
+    }
+    QString text = m.captured(5);
+    text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'");
+    text.replace("&amp;", "&");
+    words.push_back({page,
+                     QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                     text});
+  }
+  return words;
+}
+
+// The words of one page, joined by blanks: what a reader of the page finds.
+inline QString PageText(const std::vector<PdfWord>& words, int page) {
+  QStringList texts;
+  for (const PdfWord& word : words) {
+    if (word.page == page) texts << word.text;
+  }
+  return texts.join(' ');
+}
+
+// A page of the PDF rendered at the resolution.
+inline QImage RenderPdfPage(const QString& pdf, int page, int dpi) {
+  QTemporaryDir dir;
+  const QString prefix = dir.filePath("page");
+  RunProgram("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l",
+                          QString::number(page), "-singlefile", "-png", pdf, prefix});
+  return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the ink within a box (in points) of a page rendered at dpi is mostly red.
+inline bool InkIsRed(const QImage& rendered, const QRectF& points, int dpi) {
+  const QRect box = QRectF(points.topLeft() * dpi / 72, points.bottomRight() * dpi / 72)
+                        .toRect()
+                        .adjusted(1, 1, -1, -1);
+  int red = 0, dark = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (!rendered.rect().contains(x, y)) continue;
+      const QRgb p = rendered.pixel(x, y);
+      if (qRed(p) > 140 && qGreen(p) < 90 && qBlue(p) < 90) ++red;
+      if (qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100) ++dark;
+    }
+  }
+  return red > dark;
 }
 
 }  // namespace lumo::test

@@ -17,7 +17,7 @@ const QString WorkingFilter = "Roboczy plik rozkładu (*.rpr)|*.rpr|Wszystkie|*.
 const QString SimulatorFilter = "Rozkład jazdy (*.roz)|*.roz|Wszystkie|*.*";
 const QString GraphFilter =
     "Bitmapa (*.bmp)|*.bmp|Obraz PNG (*.png)|*.png|Grafika SVG (*.svg)|*.svg|"
-    "Dokument PDF (*.pdf)|*.pdf|Wszystkie|*.*";
+    "Dokument PDF (*.pdf)|*.pdf|Zajętość torów (*.pdf)|*.pdf|Wszystkie|*.*";
 
 class FileButtonsTest : public FormTest {
  protected:

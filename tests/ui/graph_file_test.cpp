@@ -2,9 +2,11 @@
 // or a new file is loaded.
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "form_fixture.h"
 #include "support/file_bytes.h"
@@ -79,6 +81,29 @@ TEST_F(GraphFileTest, TheFormatFollowsTheTypedNameWithoutRegardToCase) {
   }
   // Each name is used exactly as typed: nothing is added.
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), std::size(cases));
+}
+
+// The entry "Zajętość torów (*.pdf)" writes the track occupancy as a PDF, whatever the name
+// typed; under the other entries the name decides, as before. The window keeps no file name, so
+// the pages are headed without one.
+TEST_F(GraphFileTest, TheTrackOccupancyEntryWritesItsPdfWhateverTheName) {
+  Load(Sample);
+  const QString occupancyEntry = QStringLiteral("Zajętość torów (*.pdf)");
+  for (const auto& [entry, name, magic] :
+       {std::tuple{4, "tory.png", "%PDF"}, std::tuple{4, "tory", "%PDF"},
+        std::tuple{3, "wykres.png", "\x89PNG"}, std::tuple{0, "wykres.pdf", "%PDF"}}) {
+    SCOPED_TRACE(name);
+    dialogs_->filterAnswers = {entry};
+    const std::string bytes = SaveGraph(name);
+    EXPECT_EQ(bytes.substr(0, std::string(magic).size()), magic);
+    const QStringList entries = dialogs_->saveFilters.last().split('|');
+    EXPECT_EQ(entries.indexOf(occupancyEntry) / 2, 4);
+    if (entry != 4) continue;
+    QProcess text;
+    text.start("pdftotext", {"-l", "1", folder_.filePath(name), "-"});
+    ASSERT_TRUE(text.waitForFinished(60'000));
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).startsWith("ZAJĘTOŚĆ TORÓW"));
+  }
 }
 
 TEST_F(GraphFileTest, WithoutDirectionsTheGraphIsBlankAndSavedSo) {

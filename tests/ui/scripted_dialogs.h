@@ -16,6 +16,9 @@ class ScriptedDialogs final : public Dialogs {
  public:
   // File names to give, in order; nothing stands for a cancel.
   std::deque<std::optional<QString>> fileAnswers;
+  // The filter entries chosen in save dialogs, in order; the first entry, which a dialog
+  // preselects, when none is left.
+  std::deque<int> filterAnswers;
   // Colours to pick, in order; nothing stands for a cancel.
   std::deque<std::optional<TColor>> colourAnswers;
 
@@ -31,6 +34,16 @@ class ScriptedDialogs final : public Dialogs {
   std::optional<QString> SaveFileName(const QString& filter) override {
     saveFilters << filter;
     return NextFile();
+  }
+  std::optional<SaveAnswer> SaveFileAnswer(const QString& filter) override {
+    int entry = 0;
+    if (!filterAnswers.empty()) {
+      entry = filterAnswers.front();
+      filterAnswers.pop_front();
+    }
+    const std::optional<QString> path = SaveFileName(filter);
+    if (!path) return std::nullopt;
+    return SaveAnswer{*path, entry};
   }
   TColor PickColor(TColor initial) override {
     colourPresets << initial;
