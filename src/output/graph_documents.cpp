@@ -121,19 +121,23 @@ void DrawTitleLine(Sheet& sheet, const QString& title, int number, int count) {
              QColor(Qt::black));
 }
 
+// The graph's font as the SVG names and measures it.
+SvgFont SvgFontOf(const GraphTextWidths& widths) {
+  return {.family = widths.Font().family().toStdString(),
+          .pixelSize = widths.Font().pixelSize(),
+          .ascent = widths.Ascent(),
+          .height = widths.Height()};
+}
+
 }  // namespace
 
 void WriteSvgDrawing(QSize controlSize, const ByteSink& sink,
                      const std::function<void(Canvas&)>& draw) {
   GraphTextWidths widths;
   SvgCanvas canvas(
-      sink,
-      {.family = widths.Font().family().toStdString(),
-       .pixelSize = widths.Font().pixelSize(),
-       .ascent = widths.Ascent(),
-       .height = widths.Height()},
-      SvgCharacters(), [&widths](std::string_view text) { return widths.Width(text); },
-      controlSize.width(), controlSize.height());
+      sink, SvgFontOf(widths), SvgCharacters(),
+      [&widths](std::string_view text) { return widths.Width(text); }, controlSize.width(),
+      controlSize.height());
   draw(canvas);
   canvas.Finish();
 }
@@ -146,13 +150,9 @@ void WriteGraphSvg(const Timetable& timetable, QSize controlSize, const QString&
   const GraphPaper paper(timetable, picture, name);
   GraphTextWidths widths;
   SvgCanvas canvas(
-      sink,
-      {.family = widths.Font().family().toStdString(),
-       .pixelSize = widths.Font().pixelSize(),
-       .ascent = widths.Ascent(),
-       .height = widths.Height()},
-      SvgCharacters(), [&widths](std::string_view text) { return widths.Width(text); },
-      controlSize.width(), controlSize.height(), paper.SvgFrameOf());
+      sink, SvgFontOf(widths), SvgCharacters(),
+      [&widths](std::string_view text) { return widths.Width(text); }, controlSize.width(),
+      controlSize.height(), paper.SvgFrameOf());
   PaperLabels onPaper(canvas);
   RedrawGraph(timetable, onPaper);
   SvgSheet sheet([&canvas](std::string_view markup) { canvas.PutMarkup(markup); });

@@ -21,6 +21,7 @@
 #include "support/error_message.h"
 #include "support/fifo_writer.h"
 #include "support/file_bytes.h"
+#include "support/special_files.h"
 #include "support/watchdog.h"
 
 namespace lumo {
@@ -86,15 +87,8 @@ TEST_F(FileIo, ReadFailuresNameTheFullPathAndTheReason) {
 // and a socket. A read of regular files only refuses each at once, without waiting for data.
 TEST_F(FileIo, ARegularFilesOnlyReadRefusesTheRestAtOnce) {
   const QString fifo = Path("fifo");
-  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const QString socketPath = Path("socket");
-  const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray socketName = QFile::encodeName(socketPath);
-  ASSERT_LT(std::size_t(socketName.size()), sizeof address.sun_path);
-  std::copy(socketName.begin(), socketName.end(), address.sun_path);
-  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const test::SpecialFiles special(fifo, socketPath);
 
   for (const QString& path : {fifo, QStringLiteral("/dev/zero"), socketPath}) {
     SCOPED_TRACE(path.toStdString());
@@ -104,7 +98,6 @@ TEST_F(FileIo, ARegularFilesOnlyReadRefusesTheRestAtOnce) {
               CannotOpen(path, "Not a regular file"));
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1);
   }
-  ::close(listener);
 }
 
 // A write never replaces a device or a FIFO with a regular file: as root, a rename over /dev/null

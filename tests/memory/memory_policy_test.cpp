@@ -13,21 +13,12 @@
 
 #include "io/large_buffer.h"
 #include "io/memory_policy.h"
+#include "support/sanitizers.h"
 
 namespace lumo {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool OwnAllocator = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool OwnAllocator = true;
-#else
-constexpr bool OwnAllocator = false;
-#endif
-#else
-constexpr bool OwnAllocator = false;
-#endif
+constexpr bool OwnAllocator = test::UnderAddressSanitizer;
 
 // The VmFlags of the mapping that holds the address ("rd wr mr mw me ac hg ..."), empty when none.
 std::string MappingFlags(const void* address) {

@@ -11,6 +11,7 @@
 
 #include "support/file_bytes.h"
 #include "support/sample_files.h"
+#include "support/sanitizers.h"
 
 namespace lumo {
 namespace {
@@ -18,17 +19,7 @@ namespace {
 using test::Slurp;
 using test::Spit;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
+constexpr bool Sanitized = test::UnderAddressSanitizer;
 
 const QString Cli = LUMO_BINARY_DIR "/src/cli/lumo-cli";
 const QString Sample = LUMO_SOURCE_DIR "/examples/wierzbno.rpr";

@@ -12,6 +12,7 @@
 
 #include "form_fixture.h"
 #include "support/file_bytes.h"
+#include "support/special_files.h"
 #include "support/watchdog.h"
 
 namespace lumo {
@@ -44,15 +45,8 @@ TEST_F(LoadRefusalTest, AFifoADeviceOrASocketIsRefusedWithinASecond) {
   const QImage picture = form_->GraphCanvas().Image().copy();
 
   const QString fifo = folder_.filePath("fifo");
-  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const QString socketPath = folder_.filePath("socket");
-  const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray socketName = QFile::encodeName(socketPath);
-  ASSERT_LT(std::size_t(socketName.size()), sizeof address.sun_path);
-  std::copy(socketName.begin(), socketName.end(), address.sun_path);
-  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const test::SpecialFiles special(fifo, socketPath);
 
   for (const QString& path : {fifo, QStringLiteral("/dev/zero"), socketPath}) {
     SCOPED_TRACE(path.toStdString());
@@ -72,7 +66,6 @@ TEST_F(LoadRefusalTest, AFifoADeviceOrASocketIsRefusedWithinASecond) {
     ExpectListBoxesInStep();
     EXPECT_EQ(form_->GraphCanvas().Image(), picture);
   }
-  ::close(listener);
 
   // The window still loads the next file.
   Load("second.rpr", "cat Os none 100 10 60 4 255\r\ncat Pw none 100 10 60 2 0\r\n");

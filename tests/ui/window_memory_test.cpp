@@ -16,6 +16,7 @@
 #include "form_fixture.h"
 #include "support/file_bytes.h"
 #include "support/sample_files.h"
+#include "support/sanitizers.h"
 
 namespace lumo {
 namespace {
@@ -23,17 +24,7 @@ namespace {
 using test::Slurp;
 using test::Spit;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
+constexpr bool Sanitized = test::UnderAddressSanitizer;
 
 const std::string Old = "old content \xB3\r\n";
 constexpr rlim_t Megabyte = 1 << 20;
