@@ -135,19 +135,23 @@ void DrawTitleLine(Sheet& sheet, const QString& title, int number, int count) {
              QColor(Qt::black));
 }
 
+// The graph's font as the SVG names and measures it.
+SvgFont SvgFontOf(const GraphTextWidths& widths) {
+  return {.family = widths.Font().family().toStdString(),
+          .pixelSize = widths.Font().pixelSize(),
+          .ascent = widths.Ascent(),
+          .height = widths.Height()};
+}
+
 }  // namespace
 
 void WriteSvgDrawing(QSize controlSize, const ByteSink& sink,
                      const std::function<void(Canvas&)>& draw) {
   GraphTextWidths widths;
   SvgCanvas canvas(
-      sink,
-      {.family = widths.Font().family().toStdString(),
-       .pixelSize = widths.Font().pixelSize(),
-       .ascent = widths.Ascent(),
-       .height = widths.Height()},
-      SvgCharacters(), [&widths](std::string_view text) { return widths.Width(text); },
-      controlSize.width(), controlSize.height());
+      sink, SvgFontOf(widths), SvgCharacters(),
+      [&widths](std::string_view text) { return widths.Width(text); }, controlSize.width(),
+      controlSize.height());
   draw(canvas);
   canvas.Finish();
 }
@@ -168,13 +172,8 @@ void WriteGraphSvg(const Timetable& timetable, QSize controlSize, const QString&
     RedrawGraph(timetable, counted);
     calls = counted.Calls();
   }
-  SvgCanvas canvas(sink,
-                   {.family = widths.Font().family().toStdString(),
-                    .pixelSize = widths.Font().pixelSize(),
-                    .ascent = widths.Ascent(),
-                    .height = widths.Height()},
-                   SvgCharacters(), measure, controlSize.width(), controlSize.height(),
-                   paper.SvgFrameOf());
+  SvgCanvas canvas(sink, SvgFontOf(widths), SvgCharacters(), measure, controlSize.width(),
+                   controlSize.height(), paper.SvgFrameOf());
   PaperLabels onPaper(canvas);
   CountingCanvas counted(
       onPaper, [progress, calls](std::size_t passed) { ReportProgress(progress, passed, calls); });
