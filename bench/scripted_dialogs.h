@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -19,8 +20,19 @@ class ScriptedDialogs final : public Dialogs {
   std::optional<QString> SaveFileName(const QString&) override { return std::nullopt; }
   TColor PickColor(TColor initial) override { return initial; }
   void ShowError(const QString& message) override { lastError_ = message; }
+  // Never asked: no save runs.
+  std::unique_ptr<ProgressDialog> StartProgress(const QString&, const QString&) override {
+    return std::make_unique<NoProgress>();
+  }
 
  private:
+  class NoProgress final : public ProgressDialog {
+   public:
+    void Step(std::size_t, std::size_t) override {}
+    bool Cancelled() const override { return false; }
+    void DisableCancel() override {}
+  };
+
   QString& lastError_;
   std::optional<QString> openName_;
 };

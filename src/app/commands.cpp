@@ -61,21 +61,26 @@ void ExportSimulatorFile(const QString& path, const Timetable& timetable) {
 }
 
 void SaveGraphFile(const QString& path, GraphFormat format, const QImage& picture,
-                   const Timetable& timetable, QSize controlSize, const QString& name) {
+                   const Timetable& timetable, QSize controlSize, const QString& name,
+                   SaveProgress* progress) {
   switch (format) {
     case GraphFormat::Bitmap:
-      SaveBitmap(picture, path);
+      SaveBitmap(picture, path, progress);
       return;
-    case GraphFormat::Png:
-      WriteFileAtomically(path, EncodeGraphPicture(format, picture));
+    case GraphFormat::Png: {
+      const std::string bytes = EncodeGraphPicture(format, picture, progress);
+      ReportCommitting(progress);
+      WriteFileAtomically(path, bytes);
       return;
+    }
     case GraphFormat::Svg:
     case GraphFormat::Pdf: {
       // Written as it is made; a failure on the way drops the writer and the old file stays.
       AtomicFileWriter file(path);
       WriteGraphDocument(
           format, timetable, controlSize, [&file](std::string_view bytes) { file.Write(bytes); },
-          name);
+          name, progress);
+      ReportCommitting(progress);
       file.Commit();
       return;
     }
@@ -83,10 +88,11 @@ void SaveGraphFile(const QString& path, GraphFormat format, const QImage& pictur
 }
 
 void SaveTrackOccupancyFile(const QString& path, GraphFormat format, const Timetable& timetable,
-                            const QString& name) {
+                            const QString& name, SaveProgress* progress) {
   AtomicFileWriter file(path);
   WriteOccupancyDocument(
-      format, timetable, [&file](std::string_view bytes) { file.Write(bytes); }, name);
+      format, timetable, [&file](std::string_view bytes) { file.Write(bytes); }, name, progress);
+  ReportCommitting(progress);
   file.Commit();
 }
 

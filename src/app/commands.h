@@ -15,6 +15,7 @@
 #include "model/error.h"
 #include "model/records.h"
 #include "output/graph_file.h"
+#include "output/save_progress.h"
 
 namespace lumo {
 
@@ -65,13 +66,17 @@ void ExportSimulatorFile(const QString& path, const Timetable& timetable);
 
 // Writes the graph in the format through the safe writer: BMP and PNG from the picture, SVG and
 // PDF from the timetable it shows; controlSize is the blank picture's size. name, the working
-// file's (the station's), heads the pages of SVG and PDF; without one they have none.
+// file's (the station's), heads the pages of SVG and PDF; without one they have none. The
+// progress, if any, is told how far the writing has come and, before the file is replaced, that
+// it is being replaced; when it says to stop before that, SaveCancelled is thrown and the old
+// file stays as it was.
 void SaveGraphFile(const QString& path, GraphFormat format, const QImage& picture,
-                   const Timetable& timetable, QSize controlSize, const QString& name = {});
+                   const Timetable& timetable, QSize controlSize, const QString& name = {},
+                   SaveProgress* progress = nullptr);
 
 // Writes the track occupancy of the timetable in the format (see WriteOccupancyDocument) through
-// the safe writer; name as for SaveGraphFile.
+// the safe writer; name and progress as for SaveGraphFile.
 void SaveTrackOccupancyFile(const QString& path, GraphFormat format, const Timetable& timetable,
-                            const QString& name = {});
+                            const QString& name = {}, SaveProgress* progress = nullptr);
 
 }  // namespace lumo

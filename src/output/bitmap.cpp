@@ -50,11 +50,12 @@ std::string Header(const QImage& picture) {
 }
 
 // Hands the file to write, header first, then the rows from the bottom up as blue, green, red,
-// each padded to four bytes, in pieces of about ChunkBytes.
+// each padded to four bytes, in pieces of about ChunkBytes; after each piece tells rowsDone the
+// rows written so far and the picture's height.
 static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
 
-template <typename Write>
-void EncodeInPieces(const QImage& source, Write write) {
+template <typename Write, typename RowsDone>
+void EncodeInPieces(const QImage& source, Write write, RowsDone rowsDone) {
   const QImage picture = source.format() == QImage::Format_RGB32
                              ? source
                              : source.convertToFormat(QImage::Format_RGB32);
@@ -104,6 +105,8 @@ void EncodeInPieces(const QImage& source, Write write) {
       std::fill(row + 3 * static_cast<std::size_t>(width), row + rowBytes, '\0');
     }
     write(std::string_view(piece.data(), rows * rowBytes));
+    rowsDone(static_cast<std::size_t>(picture.height() - 1 - y),
+             static_cast<std::size_t>(picture.height()));
   }
 }
 
@@ -113,14 +116,19 @@ std::string EncodeBitmap(const QImage& picture) {
   std::string bytes;
   // Made once at its size: grown by doubling, the buffer would be copied and held twice.
   bytes.reserve(HeaderBytes + RowBytes(picture) * static_cast<std::size_t>(picture.height()));
-  EncodeInPieces(picture, [&](std::string_view piece) { bytes.append(piece); });
+  EncodeInPieces(
+      picture, [&](std::string_view piece) { bytes.append(piece); },
+      [](std::size_t, std::size_t) {});
   return bytes;
 }
 
-void SaveBitmap(const QImage& picture, const QString& path) {
+void SaveBitmap(const QImage& picture, const QString& path, SaveProgress* progress) {
   // Written row by row: the whole file in memory would be a fresh buffer as large as the picture.
   AtomicFileWriter file(path);
-  EncodeInPieces(picture, [&](std::string_view piece) { file.Write(piece); });
+  EncodeInPieces(
+      picture, [&](std::string_view piece) { file.Write(piece); },
+      [progress](std::size_t done, std::size_t total) { ReportProgress(progress, done, total); });
+  ReportCommitting(progress);
   file.Commit();
 }
 

@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <array>
 #include <cstdint>
 #include <new>
@@ -13,6 +14,7 @@
 #include "graph/redraw_graph.h"
 #include "io/codec.h"
 #include "model/error.h"
+#include "output/counting_canvas.h"
 #include "output/graph_pages.h"
 #include "output/graph_paper.h"
 #include "output/graph_text_widths.h"
@@ -44,17 +46,29 @@ const SvgTextCharacters& SvgCharacters() {
   return characters;
 }
 
-// Paints a part of the picture where toPage puts it, the bands widened by the stretch.
+// A PDF's progress counts the items painted on the graph's pages. A graph page counts besides for
+// what else is on it (the title, the legend, the names), and each page of the track occupancy or
+// of the problems for the items that take about as long to paint: measured on stations of 40 to
+// 100,000 trains, an item takes about 10 µs, those parts of a graph page about 2 ms, an occupancy
+// page 1.5 ms and a page of problems 5 to 20 ms.
+constexpr std::size_t GraphPageWork = 200;
+constexpr std::size_t OccupancyPageWork = 150;
+constexpr std::size_t ProblemPageWork = 1000;
+
+// Paints a part of the picture where toPage puts it, the bands widened by the stretch; `passed`
+// as for GraphDrawing::Paint.
 void PaintPart(QPainter& painter, const GraphDrawing& drawing, const QRect& part,
-               const QTransform& toPage, qreal stretch, std::span<const std::uint32_t> items) {
+               const QTransform& toPage, qreal stretch, std::span<const std::uint32_t> items,
+               const std::function<void(std::size_t)>& passed = {}) {
   if (part.isEmpty()) return;
   painter.save();
+  // Also when a stopped save ends the painting: the painter then ends the document.
+  const auto restore = qScopeGuard([&painter] { painter.restore(); });
   // Painted in pixels widened by the stretch: texts and pens keep their size.
   painter.setTransform(QTransform::fromScale(1 / stretch, 1) * toPage);
   painter.setClipRect(
       QRectF(part.left() * stretch, part.top(), part.width() * stretch, part.height()));
-  drawing.Paint(painter, part, items, stretch);
-  painter.restore();
+  drawing.Paint(painter, part, items, stretch, passed);
 }
 
 QString Clock(std::int32_t minute) {
@@ -143,26 +157,36 @@ void WriteSvgDrawing(QSize controlSize, const ByteSink& sink,
 }
 
 void WriteGraphSvg(const Timetable& timetable, QSize controlSize, const QString& name,
-                   const ByteSink& sink) {
+                   const ByteSink& sink, SaveProgress* progress) {
   const std::int64_t width = GraphWidth(timetable.Directions);
   const QSize picture =
       width > 0 && width <= MaxGraphWidth ? QSize(int(width), GraphHeight) : controlSize;
   const GraphPaper paper(timetable, picture, name);
   GraphTextWidths widths;
-  SvgCanvas canvas(
-      sink, SvgFontOf(widths), SvgCharacters(),
-      [&widths](std::string_view text) { return widths.Width(text); }, controlSize.width(),
-      controlSize.height(), paper.SvgFrameOf());
+  const auto measure = [&widths](std::string_view text) { return widths.Width(text); };
+  // The drawing makes the same calls on any canvas that measures texts alike.
+  std::size_t calls = 0;
+  if (progress != nullptr) {
+    BlankCanvas blank(measure);
+    CountingCanvas counted(blank);
+    RedrawGraph(timetable, counted);
+    calls = counted.Calls();
+  }
+  SvgCanvas canvas(sink, SvgFontOf(widths), SvgCharacters(), measure, controlSize.width(),
+                   controlSize.height(), paper.SvgFrameOf());
   PaperLabels onPaper(canvas);
-  RedrawGraph(timetable, onPaper);
+  CountingCanvas counted(
+      onPaper, [progress, calls](std::size_t passed) { ReportProgress(progress, passed, calls); });
+  RedrawGraph(timetable, counted);
   SvgSheet sheet([&canvas](std::string_view markup) { canvas.PutMarkup(markup); });
   paper.DrawSvgParts(sheet);
   sheet.Finish();
   canvas.Finish();
+  ReportProgress(progress, calls, calls);
 }
 
 void WriteGraphPdf(const GraphDrawing& drawing, const Timetable& timetable, const QString& name,
-                   const ByteSink& sink) {
+                   const ByteSink& sink, SaveProgress* progress) {
   using namespace graph_paper;
   const GraphPaper paper(timetable, drawing.PictureSize(), name);
   std::vector<GraphPage> pages = GraphPages(drawing.PictureSize());
@@ -195,45 +219,69 @@ void WriteGraphPdf(const GraphDrawing& drawing, const Timetable& timetable, cons
   const int count = static_cast<int>(pages.size()) + occupancyPages + int(listPages.size());
   for (GraphPage& page : pages) page.count = count;
 
-  PdfPages pdf(sink, DocumentTitle(QStringLiteral("Wykres ruchu"), name));
-  // The items of the stretch of the day the pages are for: the pages across it look only at
+  // The items of each stretch of the day the pages are for: the pages across it look only at
   // those.
-  std::vector<std::uint32_t> stretchItems;
+  std::vector<std::vector<std::uint32_t>> stretches;
+  std::vector<std::size_t> stretchOfPage;
+  std::size_t work = 0;
   int stretchRow = -1;
   for (const GraphPage& page : pages) {
-    pdf.Next();
     if (page.firstRow != stretchRow) {
       stretchRow = page.firstRow;
-      stretchItems = drawing.ItemsReaching(
-          QRect(0, page.bands.top(), drawing.PictureSize().width(), page.bands.height()));
+      stretches.push_back(drawing.ItemsReaching(
+          QRect(0, page.bands.top(), drawing.PictureSize().width(), page.bands.height())));
     }
-    PaintPart(pdf.Painter(), drawing, page.timeScale, TimeScaleToPage(page), 1, stretchItems);
-    PaintPart(pdf.Painter(), drawing, page.bands, BandsToPage(page), page.stretch, stretchItems);
+    stretchOfPage.push_back(stretches.size() - 1);
+    work += GraphPageWork + stretches.back().size();
+  }
+  work += static_cast<std::size_t>(occupancyPages) * OccupancyPageWork +
+          listPages.size() * ProblemPageWork;
+
+  PdfPages pdf(sink, DocumentTitle(QStringLiteral("Wykres ruchu"), name));
+  std::size_t done = 0;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    ReportProgress(progress, done, work);
+    const GraphPage& page = pages[i];
+    const std::vector<std::uint32_t>& items = stretches[stretchOfPage[i]];
+    pdf.Next();
+    PaintPart(pdf.Painter(), drawing, page.timeScale, TimeScaleToPage(page), 1, items);
+    PaintPart(pdf.Painter(), drawing, page.bands, BandsToPage(page), page.stretch, items,
+              [&](std::size_t passed) { ReportProgress(progress, done + passed, work); });
     paper.DrawPageParts(pdf.PageSheet(), page);
+    done += GraphPageWork + items.size();
   }
   int number = static_cast<int>(pages.size());
   for (int i = 0; i < occupancyPages; ++i) {
+    ReportProgress(progress, done, work);
     pdf.Next();
     occupancy->DrawPage(pdf.PageSheet(), i, name, ++number, count);
+    done += OccupancyPageWork;
   }
   for (const auto& [first, last] : listPages) {
+    ReportProgress(progress, done, work);
     pdf.Next();
     const QString title =
         name.isEmpty() ? QStringLiteral("PROBLEMY") : name + QStringLiteral("   PROBLEMY");
     DrawTitleLine(pdf.PageSheet(), title, ++number, count);
     list->Draw(pdf.PageSheet(), listArea.topLeft(), first, last);
+    done += ProblemPageWork;
   }
   pdf.Finish();
+  ReportProgress(progress, work, work);
 }
 
-void WriteOccupancyPdf(const Timetable& timetable, const QString& name, const ByteSink& sink) {
+void WriteOccupancyPdf(const Timetable& timetable, const QString& name, const ByteSink& sink,
+                       SaveProgress* progress) {
   const OccupancyPaper occupancy(TrackOccupancy(timetable), OccupancyPageStyle());
+  const auto count = static_cast<std::size_t>(occupancy.PageCount());
   PdfPages pdf(sink, DocumentTitle(QStringLiteral("Zajętość torów"), name));
   for (int i = 0; i < occupancy.PageCount(); ++i) {
+    ReportProgress(progress, static_cast<std::size_t>(i), count);
     pdf.Next();
     occupancy.DrawPage(pdf.PageSheet(), i, name, i + 1, occupancy.PageCount());
   }
   pdf.Finish();
+  ReportProgress(progress, count, count);
 }
 
 void WriteOccupancySvg(const Timetable& timetable, const QString& name, const ByteSink& sink) {

@@ -157,7 +157,8 @@ std::vector<std::uint32_t> GraphDrawing::ItemsReaching(const QRect& area) const 
 }
 
 void GraphDrawing::Paint(QPainter& painter, const QRect& visible,
-                         std::span<const std::uint32_t> among, qreal stretch) const {
+                         std::span<const std::uint32_t> among, qreal stretch,
+                         const std::function<void(std::size_t)>& passed) const {
   painter.setFont(widths_.Font());
   const int ascent = widths_.Ascent();
   QPen currentPen;
@@ -175,7 +176,10 @@ void GraphDrawing::Paint(QPainter& painter, const QRect& visible,
   // A text is painted only where its box shows: text outside the clip would still be text of the
   // page, found by a search and copied with the rest.
   const QRectF shown = fillBox(visible).adjusted(-TextReach, -TextReach, TextReach, TextReach);
+  std::size_t gone = 0;
   for (const std::uint32_t index : among) {
+    if (gone != 0 && gone % PaintStep == 0 && passed) passed(gone);
+    ++gone;
     const DrawnItem& item = items_[index];
     if (!Reaches(item, visible)) continue;
     switch (item.kind) {

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,9 +63,12 @@ class GraphDrawing final : public Canvas {
   // Paints those of the items at the positions that reach into the visible part of the picture;
   // the painter's transform maps the picture's pixels where they belong. With a stretch above 1
   // the picture is painted that many times wider: lines and fills stretch, a text keeps its size
-  // and stands centred where its middle goes, pens keep their width.
+  // and stands centred where its middle goes, pens keep their width. Given `passed`, it is told
+  // after every PaintStep positions how many of them it has gone through (for a long page's
+  // progress); what it throws ends the painting.
+  static constexpr std::size_t PaintStep = 4096;
   void Paint(QPainter& painter, const QRect& visible, std::span<const std::uint32_t> among,
-             qreal stretch = 1) const;
+             qreal stretch = 1, const std::function<void(std::size_t)>& passed = {}) const;
 
   void SetSize(int width, int height) override;
   void EnsurePicture() override;

@@ -9,6 +9,7 @@
 #include "graph/redraw_graph.h"
 #include "model/error.h"
 #include "output/bitmap.h"
+#include "output/counting_canvas.h"
 #include "output/graph_documents.h"
 #include "output/graph_drawing.h"
 #include "output/paper_labels.h"
@@ -21,9 +22,13 @@ namespace {
 // few per cent of the bitmap.
 constexpr int PngQuality = 85;
 
+// The progress of a PNG counts the rows turned into a palette image, then the squeezing as as many
+// again, told once it is done.
+constexpr int PaletteRowsAStep = 256;
+
 // A graph has a handful of colours: with at most 256 it goes as a palette image, a quarter of the
 // bytes to squeeze, with every pixel kept. Null when there are more colours.
-QImage AsPaletteImage(const QImage& source) {
+QImage AsPaletteImage(const QImage& source, SaveProgress* progress) {
   const QImage picture = source.format() == QImage::Format_RGB32
                              ? source
                              : source.convertToFormat(QImage::Format_RGB32);
@@ -34,7 +39,9 @@ QImage AsPaletteImage(const QImage& source) {
   QRgb last = 0;
   uchar lastIndex = 0;
   bool any = false;
+  const auto steps = 2 * static_cast<std::size_t>(picture.height());
   for (int y = 0; y < picture.height(); ++y) {
+    if (y % PaletteRowsAStep == 0) ReportProgress(progress, static_cast<std::size_t>(y), steps);
     const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
     uchar* out = indexed.scanLine(y);
     for (int x = 0; x < picture.width(); ++x) {
@@ -59,36 +66,22 @@ QImage AsPaletteImage(const QImage& source) {
   return indexed;
 }
 
-std::string EncodePng(const QImage& picture) {
+std::string EncodePng(const QImage& picture, SaveProgress* progress) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
   writer.setQuality(PngQuality);
-  const QImage palette = AsPaletteImage(picture);
+  const QImage palette = AsPaletteImage(picture, progress);
+  const auto rows = static_cast<std::size_t>(picture.height());
+  ReportProgress(progress, rows, 2 * rows);
   if (!writer.write(palette.isNull() ? picture : palette)) {
     throw LumoError(
         {.Kind = FailureKind::Platform,
          .Value = "Cannot encode the picture as PNG: " + writer.errorString().toStdString()});
   }
+  ReportProgress(progress, 2 * rows, 2 * rows);
   return std::string(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
 }
-
-// Draws nothing and measures every text as empty: the redraw fails where it would on any canvas.
-class NoDrawing final : public Canvas {
- public:
-  void SetSize(int, int) override {}
-  void EnsurePicture() override {}
-  void ClearPicture() override {}
-  void SetBrushColor(TColor) override {}
-  void FillRect(int, int, int, int) override {}
-  void SetPenColor(TColor) override {}
-  void SetPenWidth(int) override {}
-  void SetPenStyle(PenStyle) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void TextOut(int, int, std::string_view) override {}
-  int TextWidth(std::string_view) override { return 0; }
-};
 
 }  // namespace
 
@@ -104,20 +97,20 @@ bool HoldsPixels(GraphFormat format) {
   return format == GraphFormat::Bitmap || format == GraphFormat::Png;
 }
 
-std::string EncodeGraphPicture(GraphFormat format, const QImage& picture) {
-  return format == GraphFormat::Png ? EncodePng(picture) : EncodeBitmap(picture);
+std::string EncodeGraphPicture(GraphFormat format, const QImage& picture, SaveProgress* progress) {
+  return format == GraphFormat::Png ? EncodePng(picture, progress) : EncodeBitmap(picture);
 }
 
 void WriteGraphDocument(GraphFormat format, const Timetable& timetable, QSize controlSize,
-                        const ByteSink& sink, const QString& name) {
+                        const ByteSink& sink, const QString& name, SaveProgress* progress) {
   if (format == GraphFormat::Svg) {
-    WriteGraphSvg(timetable, controlSize, name, sink);
+    WriteGraphSvg(timetable, controlSize, name, sink, progress);
     return;
   }
   GraphDrawing drawing(controlSize);
   PaperLabels onPaper(drawing, /*namesApart=*/true);
   RedrawGraph(timetable, onPaper);
-  WriteGraphPdf(drawing, timetable, name, sink);
+  WriteGraphPdf(drawing, timetable, name, sink, progress);
 }
 
 GraphFormat OccupancyFormatForName(const QString& path) {
@@ -126,10 +119,10 @@ GraphFormat OccupancyFormatForName(const QString& path) {
 }
 
 void WriteOccupancyDocument(GraphFormat format, const Timetable& timetable, const ByteSink& sink,
-                            const QString& name) {
+                            const QString& name, SaveProgress* progress) {
   switch (format) {
     case GraphFormat::Pdf:
-      WriteOccupancyPdf(timetable, name, sink);
+      WriteOccupancyPdf(timetable, name, sink, progress);
       return;
     case GraphFormat::Svg:
       WriteOccupancySvg(timetable, name, sink);
@@ -142,7 +135,8 @@ void WriteOccupancyDocument(GraphFormat format, const Timetable& timetable, cons
 }
 
 void CheckGraphCanBeDrawn(const Timetable& timetable) {
-  NoDrawing nothing;
+  // Every text measured as empty: the redraw fails where it would on any canvas.
+  BlankCanvas nothing;
   RedrawGraph(timetable, nothing);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <memory>
 #include <optional>
 
 #include "model/records.h"
@@ -12,6 +14,21 @@ namespace lumo {
 struct SaveAnswer {
   QString path;
   std::optional<int> filterEntry;
+};
+
+// A progress dialog over the window while a long command runs, from its start to its
+// destruction. The window takes no input meanwhile.
+class ProgressDialog {
+ public:
+  virtual ~ProgressDialog() = default;
+
+  // Shows that done of total is done, and lets the program handle what waits: the window
+  // repaints, a press of Cancel is taken.
+  virtual void Step(std::size_t done, std::size_t total) = 0;
+  // Whether Cancel has been pressed (while it could be).
+  virtual bool Cancelled() const = 0;
+  // From now on Cancel cannot be pressed: the command goes to its end.
+  virtual void DisableCancel() = 0;
 };
 
 // The standard dialogs the window uses, behind one interface so that tests can script them.
@@ -36,6 +53,9 @@ class Dialogs {
   virtual TColor PickColor(TColor initial) = 0;
   // An error message box with one OK button.
   virtual void ShowError(const QString& message) = 0;
+  // Shows a progress dialog with the title, the label and a Cancel button ("Anuluj").
+  virtual std::unique_ptr<ProgressDialog> StartProgress(const QString& title,
+                                                        const QString& label) = 0;
 };
 
 }  // namespace lumo

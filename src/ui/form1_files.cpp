@@ -7,8 +7,10 @@
 #include "io/file_io.h"
 #include "model/error.h"
 #include "output/graph_file.h"
+#include "output/save_progress.h"
 #include "ui/form1.h"
 #include "ui/handler_guard.h"
+#include "ui/slow_save_progress.h"
 
 namespace lumo {
 namespace {
@@ -66,12 +68,21 @@ void TForm1::Button15Click() {
 void TForm1::Button16Click() {
   const std::optional<SaveAnswer> answer = dialogs_->SaveFileAnswer(GraphFilter);
   if (!answer) return;
-  // The window keeps no file name: its pages are headed without one.
-  if (answer->filterEntry == TrackOccupancyEntry) {
-    SaveTrackOccupancyFile(answer->path, GraphFormat::Pdf, timetable_);
-  } else if (canvas_.HasPicture()) {
-    SaveGraphFile(answer->path, GraphFormatForName(answer->path), canvas_.Image(), timetable_,
-                  canvas_.ControlSize());
+  const bool occupancy = answer->filterEntry == TrackOccupancyEntry;
+  if (!occupancy && !canvas_.HasPicture()) return;
+  SlowSaveProgress progress(*dialogs_, QStringLiteral("Zapisz wykres"),
+                            occupancy ? QStringLiteral("Zapisywanie zajętości torów…")
+                                      : QStringLiteral("Zapisywanie wykresu…"));
+  try {
+    // The window keeps no file name: its pages are headed without one.
+    if (occupancy) {
+      SaveTrackOccupancyFile(answer->path, GraphFormat::Pdf, timetable_, {}, &progress);
+    } else {
+      SaveGraphFile(answer->path, GraphFormatForName(answer->path), canvas_.Image(), timetable_,
+                    canvas_.ControlSize(), {}, &progress);
+    }
+  } catch (const SaveCancelled&) {
+    // Stopped before the file was replaced: the old one stays, and there is nothing to report.
   }
 }
 

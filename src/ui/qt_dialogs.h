@@ -6,7 +6,7 @@
 
 namespace lumo {
 
-// The platform's standard file, colour and message dialogs, owned by one window.
+// The platform's standard file, colour, message and progress dialogs, owned by one window.
 class QtDialogs final : public Dialogs {
  public:
   explicit QtDialogs(QWidget* owner) : owner_(owner) {}
@@ -16,6 +16,8 @@ class QtDialogs final : public Dialogs {
   std::optional<SaveAnswer> SaveFileAnswer(const QString& filter) override;
   TColor PickColor(TColor initial) override;
   void ShowError(const QString& message) override;
+  std::unique_ptr<ProgressDialog> StartProgress(const QString& title,
+                                                const QString& label) override;
 
  private:
   QWidget* owner_;
