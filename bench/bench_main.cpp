@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "case_names.h"
@@ -50,26 +49,35 @@ struct Target {
   double limit;
 };
 
-std::optional<double> RunMemoryProgram(const QString& workingFile) {
+// What lumo_bench_memory measured, each over the file's size: the peak growth of the load alone,
+// and of the load and the redraw less the picture.
+struct MemoryRatios {
+  double load = NAN;
+  double redraw = NAN;
+};
+
+MemoryRatios RunMemoryProgram(const QString& workingFile) {
   QProcess child;
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   child.start(QCoreApplication::applicationDirPath() + "/lumo_bench_memory", {workingFile});
+  MemoryRatios ratios;
   if (!child.waitForFinished(-1) || child.exitCode() != 0) {
     std::printf("memory: lumo_bench_memory failed\n");
-    return std::nullopt;
+    return ratios;
   }
-  std::optional<double> ratio;
   for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
     if (line.startsWith("memory_ratio ")) {
-      ratio = line.mid(13).toDouble();
+      ratios.redraw = line.mid(13).toDouble();
+    } else if (line.startsWith("load_memory_ratio ")) {
+      ratios.load = line.mid(18).toDouble();
     } else if (!line.isEmpty()) {
       std::printf("%s\n", line.constData());
     }
   }
-  return ratio;
+  return ratios;
 }
 
-void PrintSummary(std::optional<double> memoryRatio) {
+void PrintSummary(const MemoryRatios& memory) {
   using namespace names;
   std::printf("\nMedians of single runs, each against its floor from this run:\n");
   PrintCase(PictureTypical, nullptr);
@@ -119,15 +127,16 @@ void PrintSummary(std::optional<double> memoryRatio) {
       "as the floor is).\n"
       "Check: the timetable check of the generated station with a track of its own for every\n"
       "train and block run times of 0.\n"
-      "Memory: peak resident growth of loading the 100,000-train file and redrawing, less the\n"
-      "picture, over the file's size.\n"
+      "Memory: peak resident growth of loading the 100,000-train file (load_memory), and of\n"
+      "loading and redrawing less the picture (memory), over the file's size.\n"
       "Every floor is taken in turns with its case, one run each, so that both meet the same\n"
       "load of the machine; floors have no rows of their own in Google Benchmark's table.\n\n");
 
   // The limits against the plain floors (floors.h) of load, save, export, bitmap, PNG, SVG, PDF
   // and check are what the program reached when they were set, medians of six runs on a busy
   // 8-core machine, and about a third more: a later gain shows as a lower ratio, a loss of a
-  // third as a miss.
+  // third as a miss. The memory of a load is held to three times the file's size: the records
+  // view the file's bytes and hold little besides.
   const Target targets[] = {
       {"redraw_large", Ratio(RedrawLarge, PictureLarge), 5},
       {"edit_typical_ms", MedianSeconds(EditTypical) * 1e3, 16},
@@ -145,7 +154,8 @@ void PrintSummary(std::optional<double> memoryRatio) {
       {"png_size", MedianSeconds(PngSizeShare), 0.05},
       {"svg", Ratio(Svg, WriteSvgBytes), 19},
       {"pdf", Ratio(Pdf, WritePdfBytes), 54},
-      {"memory", memoryRatio.value_or(NAN), 6},
+      {"load_memory", memory.load, 3},
+      {"memory", memory.redraw, 4},
       {"check", Ratio(Check, SortMinuteKeys), 21},
       {"check_growth", Growth(Check, SortMinuteKeys, Check25k, SortMinuteKeys25k), GrowthAllowance},
   };

@@ -192,7 +192,8 @@ int Run(int rounds) {
       firstLoad.MedianOfField("warm_faults"), static_cast<double>(pictureBytes) / 1e6, coldFloor);
 
   const double sortTime = sort.MedianOf(&ProcessRun::milliseconds);
-  PrintTarget("cold_roz", roz.MedianOf(&ProcessRun::milliseconds) / sortTime, 1.25);
+  // A timetable written from the file in a fresh process takes less than sorting the file's lines.
+  PrintTarget("cold_roz", roz.MedianOf(&ProcessRun::milliseconds) / sortTime, 0.75);
   PrintTarget("cold_rpr", rpr.MedianOf(&ProcessRun::milliseconds) / sortTime, 1.25);
   PrintTarget("cold_roz_faults", roz.MedianOf(&ProcessRun::minorFaults) / FaultsBeforeRoz, 0.125);
   PrintTarget("cold_rpr_faults", rpr.MedianOf(&ProcessRun::minorFaults) / FaultsBeforeRpr, 0.125);

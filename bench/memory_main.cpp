@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
                 pictureBytes / 1e6);
     std::printf("memory: (peak growth - picture) / file size = %.2f\n", ratio);
     std::printf("memory_ratio %.4f\n", ratio);
+    std::printf("load_memory_ratio %.4f\n", loadBytes / fileBytes);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "lumo_bench_memory: %s\n", error.what());
     return 1;
