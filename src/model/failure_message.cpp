@@ -63,7 +63,9 @@ std::string FailureMessage(const Failure& failure) {
     case FailureKind::StreamWrite:
       return "Stream write error";
     case FailureKind::NotEnoughMemory:
-      return "Za ma\xB3o pami\xEA" "ci: " + failure.Value;
+      return "Za ma\xB3o pami\xEA"
+             "ci: " +
+             failure.Value;
     case FailureKind::Platform:
       return failure.Value;
     case FailureKind::Internal:

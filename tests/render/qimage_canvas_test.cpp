@@ -393,8 +393,9 @@ TEST(QImageCanvas, PictureThatCannotBeMadeLeavesTheOldOne) {
     canvas.SetSize(0, 7200);
     FAIL() << "no error";
   } catch (const LumoError& e) {
-    EXPECT_STREQ(e.what(), "Za ma\xB3o pami\xEA"
-                           "ci: obraz wykresu 0 x 7200 pikseli");
+    EXPECT_STREQ(e.what(),
+                 "Za ma\xB3o pami\xEA"
+                 "ci: obraz wykresu 0 x 7200 pikseli");
   }
   EXPECT_EQ(canvas.Image().size(), QSize(30, 20));
 }
