@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "check/timetable_check.h"
@@ -97,6 +99,16 @@ TEST(TrainConflicts, AreTheChecksClashesAndHeadwaysUpToTheMostAskedFor) {
   EXPECT_EQ(headways, 25);
   EXPECT_EQ(leftOut,
             std::vector<std::string>(2, ": dalsze pary pociągów pominięte: pokazano pierwsze 25"));
+
+  // Gathering that stops exactly at the limit leaves nothing out; one pair fewer allowed does.
+  for (const auto& [most, toldLeftOut] : {std::pair{780u, 0}, std::pair{779u, 2}}) {
+    const std::vector<Finding> found = CheckTrainConflicts(t, most);
+    EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                            [](const Finding& f) { return f.Other == NoPosition; }),
+              toldLeftOut)
+        << most;
+    EXPECT_EQ(found.size(), 2 * most + static_cast<std::size_t>(toldLeftOut)) << most;
+  }
 }
 
 }  // namespace
