@@ -194,6 +194,24 @@ TEST_P(PanelButtonsTest, AddKeepsTheSelectionChangeKeepsItDeleteClearsIt) {
   ExpectListBoxesInStep();
 }
 
+TEST_P(PanelButtonsTest, KeysMoveTheSelectionThatShowReads) {
+  const PanelCase& p = GetParam();
+  p.fillRest(*this);
+  RecordList* list = Find<RecordList>(p.list);
+  for (const char* key : {"A", "B", "C", "D"}) AddRecord(key);
+  Select(p.list, 0);
+  const std::pair<Qt::Key, int> moves[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+                                           {Qt::Key_End, 3},  {Qt::Key_Down, 3}, {Qt::Key_Home, 0},
+                                           {Qt::Key_Up, 0},   {Qt::Key_Down, 1}};
+  for (const auto& [key, row] : moves) {
+    QTest::keyClick(list, key);
+    EXPECT_EQ(SelectedRow(list), row) << QTest::toString(key);
+  }
+  Type(p.keyEdit, "");
+  Click(p.show);
+  EXPECT_EQ(Text(p.keyEdit), "B");
+}
+
 // Reading a category cannot fail; a direction's distance and a train's times can.
 using PanelFailedChangeTest = PanelButtonsTest;
 
