@@ -1,7 +1,6 @@
 // "Dodaj" of one train in the real window, up to the picture being ready to paint (and, with the
 // problems window open, its list of findings too).
 #include <QCoreApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <stdexcept>
 
@@ -11,6 +10,7 @@
 #include "samples.h"
 #include "ui/form1.h"
 #include "ui/problems_window.h"
+#include "ui/record_list.h"
 
 namespace lumo::bench {
 
@@ -38,7 +38,7 @@ void Edit(benchmark::State& state, const char* name, const char* floor, StationS
   form.TrainToPanel(GeneratedTrain(shape, 1));
   QPushButton& add = Find<QPushButton>(form, "Button9");
   QPushButton& remove = Find<QPushButton>(form, "Button12");
-  QListWidget& trains = Find<QListWidget>(form, "ListBox3");
+  RecordList& trains = Find<RecordList>(form, "ListBox3");
   const std::size_t before = form.Lists().Trains.size();
   std::vector<unsigned char>& picture = fixtures.PictureBytes(shape);
 
@@ -49,7 +49,8 @@ void Edit(benchmark::State& state, const char* name, const char* floor, StationS
           throw std::runtime_error("Dodaj added no train: " + fixtures.LastError().toStdString());
         }
         // Deleted again, and the window painted, before the next run.
-        trains.item(trains.count() - 1)->setSelected(true);
+        trains.selectionModel()->select(trains.EntryIndex(trains.Count() - 1),
+                                        QItemSelectionModel::Select);
         remove.click();
         QCoreApplication::processEvents();
         if (form.Lists().Trains.size() != before) throw std::runtime_error("the train stayed");

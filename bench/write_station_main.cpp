@@ -1,6 +1,7 @@
-// lumo_write_station FILE: writes the large generated station (3,000 trains) as a working file,
-// for checks outside the benchmarks (scripts/windows-package.sh compares the Windows build's
-// outputs of it with Linux's).
+// lumo_write_station FILE [huge]: writes the large generated station (3,000 trains), or with
+// "huge" the 100,000-train timetable, as a working file, for checks outside the benchmarks
+// (scripts/windows-package.sh compares the Windows build's outputs of it with Linux's; the
+// window's load of the huge one is timed by hand with lumo_bench_first_load).
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -10,13 +11,14 @@
 #include "generated_station.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: lumo_write_station FILE\n", stderr);
+  const bool huge = argc == 3 && std::string(argv[2]) == "huge";
+  if (argc != 2 && !huge) {
+    std::fputs("usage: lumo_write_station FILE [huge]\n", stderr);
     return 2;
   }
   try {
-    const std::string bytes =
-        lumo::WorkingFileBytes(lumo::bench::GenerateStation(lumo::bench::LargeStation));
+    const std::string bytes = lumo::WorkingFileBytes(lumo::bench::GenerateStation(
+        huge ? lumo::bench::HugeTimetable : lumo::bench::LargeStation));
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();

@@ -8,8 +8,11 @@ namespace lumo {
 
 namespace {
 
-// A band of rows of about this size stays in a second-level cache.
-constexpr std::int64_t BandBytes = 384 * 1024;
+// A band of rows of at most this size stays in the processor's third-level cache, within the
+// share of one core of eight. A band of the size of a second-level cache would hold so few
+// operations of each queue of a crowded graph that the band is read from memory anew for every
+// queue: a redraw of 100,000 trains takes a fifth longer in bands of 384 KB.
+constexpr std::int64_t BandBytes = 3 * 1024 * 1024;
 
 }  // namespace
 
@@ -202,14 +205,17 @@ void DrawingQueue::DrawInBand(const Operation& operation, int bandTop, int bandB
   }
 }
 
+int DrawingQueue::BandRows(const PixelRows& picture) {
+  const std::int64_t rowBytes = std::max<std::int64_t>(picture.stride, 1) * 4;
+  return static_cast<int>(
+      std::bit_floor(static_cast<std::uint64_t>(std::max<std::int64_t>(1, BandBytes / rowBytes))));
+}
+
 void DrawingQueue::Draw() {
   if (operations_.empty()) return;
-  const std::int64_t rowBytes = std::max<std::int64_t>(picture_.stride, 1) * 4;
   // A power of two, so that finding an operation's bands is a shift.
-  const int bandShift = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(
-                            std::max<std::int64_t>(1, BandBytes / rowBytes)))) -
-                        1;
-  const int bandRows = 1 << bandShift;
+  const int bandRows = BandRows(picture_);
+  const int bandShift = std::countr_zero(static_cast<unsigned>(bandRows));
   const int bands = (picture_.height + bandRows - 1) / bandRows;
 
   // Each operation listed under every band it touches, in the order queued.

@@ -29,6 +29,9 @@ class DrawingQueue {
   // Carries out everything queued, in order.
   void Draw();
 
+  // The rows of the bands a picture is drawn in: a power of two.
+  static int BandRows(const PixelRows& picture);
+
  private:
   enum class Kind : std::uint8_t { Fill, Line, Ink };
   struct Operation {

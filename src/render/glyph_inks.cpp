@@ -120,7 +120,7 @@ const TextInk* GlyphInks::GlyphInk(unsigned char byte, int sixtyFourths, InkScra
   return index >= 0 ? &glyphInks_[static_cast<std::size_t>(index)] : nullptr;
 }
 
-std::optional<TextInk> GlyphInks::Compose(std::string_view text, InkScratch& scratch) {
+std::optional<int> GlyphInks::PlaceGlyphs(std::string_view text, InkScratch& scratch) {
   // Every character and every pair first, so that no glyph is drawn for a text drawn whole.
   if (text.size() > LongestComposedText) return std::nullopt;
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
@@ -137,8 +137,28 @@ std::optional<TextInk> GlyphInks::Compose(std::string_view text, InkScratch& scr
     pen += characters_[bytes[i]].advance;
   }
   // As QFontMetrics::horizontalAdvance rounds it.
-  const int width = (pen + 32) / 64;
-  return ComposeInk(placed_, width, scratch.WindowFor(width));
+  return (pen + 32) / 64;
+}
+
+std::optional<TextInk> GlyphInks::Compose(std::string_view text, InkScratch& scratch) {
+  const std::optional<int> width = PlaceGlyphs(text, scratch);
+  if (!width) return std::nullopt;
+  return ComposeInk(placed_, *width, scratch.WindowFor(*width));
+}
+
+std::optional<GlyphInks::Placed> GlyphInks::Place(std::string_view text, InkScratch& scratch) {
+  const std::optional<int> width = PlaceGlyphs(text, scratch);
+  if (!width) return std::nullopt;
+  const InkWindow window = scratch.WindowFor(*width);
+  for (const PlacedInk& glyph : placed_) {
+    const TextInk& ink = *glyph.ink;
+    if (ink.rows == 0) continue;
+    if (glyph.x + ink.left < window.left || glyph.x + ink.left + ink.columns > window.right ||
+        ink.top < window.top || ink.top + ink.rows > window.bottom) {
+      return std::nullopt;
+    }
+  }
+  return Placed{placed_, *width};
 }
 
 }  // namespace lumo

@@ -32,6 +32,15 @@ class GlyphInks {
   // The ink and advance of a Windows-1250 text as QPainter::drawText draws it, or nothing.
   std::optional<TextInk> Compose(std::string_view text, InkScratch& scratch);
 
+  // A text's glyphs, each ink at its pen position, whose inks drawn one after another set the
+  // pixels of Compose's ink; valid until the next call. Nothing when the text is not put
+  // together, or when a glyph reaches beyond where Compose keeps ink.
+  struct Placed {
+    std::span<const PlacedInk> glyphs;
+    int width = 0;  // the text's advance
+  };
+  std::optional<Placed> Place(std::string_view text, InkScratch& scratch);
+
  private:
   enum class Known : std::uint8_t { NotYet, Yes, No };
   struct Character {
@@ -45,13 +54,15 @@ class GlyphInks {
   // Whether Qt shapes the text into these characters' glyphs, one after another.
   bool ShapedAsGlyphs(const QString& text, std::span<const Character* const> characters) const;
   const TextInk* GlyphInk(unsigned char byte, int sixtyFourths, InkScratch& scratch);
+  // Fills placed_ with the text's glyphs; gives the text's advance, or nothing.
+  std::optional<int> PlaceGlyphs(std::string_view text, InkScratch& scratch);
 
   QFont font_;
   QRawFont rawFont_;
   std::array<Character, 256> characters_{};
   std::vector<Known> pairs_;        // [first * 256 + second]
   std::vector<int> glyphInkIndex_;  // [byte * 64 + sixtyFourths]: into glyphInks_, or below 0
-  std::deque<TextInk> glyphInks_;
+  std::deque<TextInk> glyphInks_;   // never moved, so that queued drawing may point into it
   std::vector<PlacedInk> placed_;
 };
 

@@ -69,6 +69,11 @@ void QImageCanvas::EndDrawing() {
   queue_.Draw();
   pixels_ = nullptr;
   scratch_.Finish();
+  if (inksFull_) {
+    inks_ = TextInkCache(InkCacheBytes);
+    inksFull_ = false;
+    lastKnown_ = false;
+  }
 }
 
 PixelRows QImageCanvas::Pixels() const {
@@ -136,23 +141,43 @@ void QImageCanvas::LineTo(int x, int y) {
               {.color = pen_, .width = penWidth_, .dotted = penStyle_ == PenStyle::Dot});
 }
 
-const TextInk& QImageCanvas::InkFor(std::string_view text) {
+const QImageCanvas::Lettering& QImageCanvas::LetteringFor(std::string_view text) {
   // A label is measured, then drawn: the second time it is the last text asked for.
-  if (lastInk_ != nullptr && text == lastText_) return *lastInk_;
-  const TextInk* ink = inks_.Find(text);
-  if (ink == nullptr) {
-    std::optional<TextInk> made = glyphInks_.Compose(text, scratch_);
-    if (!made) {
-      const QString decoded = FromWin1250(text);
-      made = scratch_.DrawText(decoded, metrics_.horizontalAdvance(decoded));
+  if (lastKnown_ && text == lastText_) return last_;
+  // Glyph by glyph, texts beyond what the cache holds cost no more than the ones in it; a cache
+  // that forgot all to take them would make each ink again on every redraw. Looking them up
+  // first would cost about as much as drawing them.
+  if (inksFull_) {
+    if (const auto placed = glyphInks_.Place(text, scratch_)) {
+      return Remember(text, {placed->width, nullptr, placed->glyphs});
+    }
+  }
+  if (const TextInk* ink = inks_.Find(text)) return Remember(text, {ink->width, ink, {}});
+  std::optional<TextInk> made = glyphInks_.Compose(text, scratch_);
+  if (!made) {
+    const QString decoded = FromWin1250(text);
+    made = scratch_.DrawText(decoded, metrics_.horizontalAdvance(decoded));
+  }
+  if (inks_.AddForgets(text, *made)) {
+    if (!inksFull_) {
+      inksFull_ = true;
+      if (const auto placed = glyphInks_.Place(text, scratch_)) {
+        return Remember(text, {placed->width, nullptr, placed->glyphs});
+      }
     }
     // Queued texts point into the cache.
-    if (inks_.AddForgets(text, *made)) queue_.Draw();
-    ink = &inks_.Add(text, std::move(*made));
+    queue_.Draw();
   }
+  const TextInk& ink = inks_.Add(text, std::move(*made));
+  return Remember(text, {ink.width, &ink, {}});
+}
+
+const QImageCanvas::Lettering& QImageCanvas::Remember(std::string_view text,
+                                                      const Lettering& lettering) {
   lastText_.assign(text);
-  lastInk_ = ink;
-  return *ink;
+  last_ = lettering;
+  lastKnown_ = true;
+  return last_;
 }
 
 void QImageCanvas::DrawTextWithPainter(int x, int y, const QString& text) {
@@ -180,10 +205,16 @@ void QImageCanvas::TextOut(int x, int y, std::string_view text) {
     DrawTextWithPainter(x, y, decoded);
     return;
   }
-  const TextInk& ink = InkFor(text);
-  FillTextBox(x, y, ink.width);
-  if (ink.plain) {
-    queue_.Ink(x, y, ink, BlackPixel);
+  const Lettering& lettering = LetteringFor(text);
+  FillTextBox(x, y, lettering.width);
+  if (lettering.whole == nullptr) {
+    for (const PlacedInk& glyph : lettering.glyphs) {
+      const std::int64_t glyphX = std::int64_t{x} + glyph.x;
+      if (glyphX > std::numeric_limits<int>::max()) break;
+      queue_.Ink(static_cast<int>(glyphX), y, *glyph.ink, BlackPixel);
+    }
+  } else if (lettering.whole->plain) {
+    queue_.Ink(x, y, *lettering.whole, BlackPixel);
   } else {
     DrawTextWithPainter(x, y, FromWin1250(text));
   }
@@ -191,7 +222,7 @@ void QImageCanvas::TextOut(int x, int y, std::string_view text) {
 
 int QImageCanvas::TextWidth(std::string_view text) {
   if (text.size() > LongestCachedText) return metrics_.horizontalAdvance(FromWin1250(text));
-  return InkFor(text).width;
+  return LetteringFor(text).width;
 }
 
 }  // namespace lumo

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,8 @@ inline constexpr QSize BlankPictureSize(PictureControlWidth, PictureControlHeigh
 // - TextOut fills the box of the text's advance and the font's height with the brush colour and
 //   draws the text on it in black, as QPainter::drawText does. The ink of short texts is kept
 //   as a bit mask, so that a redraw only copies it; where shaping allows, it is put together
-//   from the inks of the text's glyphs (glyph_inks.h).
+//   from the inks of the text's glyphs (glyph_inks.h). When more texts are drawn than their
+//   inks fit in, the others that shaping allows are drawn glyph by glyph.
 class QImageCanvas final : public Canvas {
  public:
   // controlSize: the size of the picture control, used when a blank picture is made.
@@ -72,8 +74,15 @@ class QImageCanvas final : public Canvas {
   bool BeginDrawing();
   void EndDrawing();
   PixelRows Pixels() const;
-  // The cached ink of a short text, measured and inked on first use.
-  const TextInk& InkFor(std::string_view text);
+  // How a short text is drawn: its whole ink, kept once measured and inked, or the inks of its
+  // glyphs one after another.
+  struct Lettering {
+    int width = 0;
+    const TextInk* whole = nullptr;  // null: drawn glyph by glyph
+    std::span<const PlacedInk> glyphs;
+  };
+  const Lettering& LetteringFor(std::string_view text);
+  const Lettering& Remember(std::string_view text, const Lettering& lettering);
   void DrawTextWithPainter(int x, int y, const QString& text);
   void FillTextBox(int x, int y, int width);
   QSize controlSize_;
@@ -89,8 +98,12 @@ class QImageCanvas final : public Canvas {
   int fontAscent_ = 0;
   int fontHeight_ = 0;
   TextInkCache inks_;
+  // Set when a text did not fit in inks_; a full cache is emptied when the drawing ends, so that
+  // it holds the texts of the next redraw.
+  bool inksFull_ = false;
   std::string lastText_;
-  const TextInk* lastInk_ = nullptr;  // of lastText_, in inks_
+  Lettering last_;  // of lastText_
+  bool lastKnown_ = false;
   InkScratch scratch_;
   GlyphInks glyphInks_;
 

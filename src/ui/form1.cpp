@@ -1,7 +1,6 @@
 #include "ui/form1.h"
 
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -9,8 +8,6 @@
 #include <algorithm>
 
 #include "graph/redraw_graph.h"
-#include "io/codec.h"
-#include "model/fields.h"
 #include "render/fonts.h"
 #include "ui/colour_swatch.h"
 #include "ui/field_hints.h"
@@ -18,6 +15,7 @@
 #include "ui/panel_fields.h"
 #include "ui/picture_view.h"
 #include "ui/qt_dialogs.h"
+#include "ui/record_list.h"
 
 namespace lumo {
 namespace {
@@ -134,16 +132,9 @@ void TForm1::Redraw() {
 }
 
 void TForm1::RefillListBoxes() {
-  ListBox1->clear();
-  ListBox2->clear();
-  ListBox3->clear();
-  for (const TCategory& category : timetable_.Categories) {
-    ListBox1->addItem(FromWin1250(ListLabel(category)));
-  }
-  for (const TDirection& direction : timetable_.Directions) {
-    ListBox2->addItem(FromWin1250(ListLabel(direction)));
-  }
-  for (const TTrain& train : timetable_.Trains) ListBox3->addItem(FromWin1250(ListLabel(train)));
+  ListBox1->RecordsReplaced();
+  ListBox2->RecordsReplaced();
+  ListBox3->RecordsReplaced();
 }
 
 }  // namespace lumo

@@ -16,7 +16,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -25,6 +24,7 @@ namespace lumo {
 
 class ColourSwatch;
 class ProblemsWindow;
+class RecordList;
 template <typename Record>
 class PanelFields;
 
@@ -84,9 +84,9 @@ class TForm1 final : public QWidget {
   QGroupBox* GroupBox1 = nullptr;        // "Kategorie pociągów": the category panel
   QGroupBox* GroupBox2 = nullptr;        // "Kierunki": the direction panel
   QGroupBox* GroupBox3 = nullptr;        // "Pociągi": the train panel
-  QListWidget* ListBox1 = nullptr;       // the categories
-  QListWidget* ListBox2 = nullptr;       // the directions
-  QListWidget* ListBox3 = nullptr;       // the trains
+  RecordList* ListBox1 = nullptr;        // the categories
+  RecordList* ListBox2 = nullptr;        // the directions
+  RecordList* ListBox3 = nullptr;        // the trains
   QLineEdit* Edit1 = nullptr;            // category abbreviation ("skrót:")
   QLineEdit* Edit2 = nullptr;            // delay probability ("pr.opóźn.:")
   QLineEdit* Edit3 = nullptr;            // stop numbers ("numery przystanków:")
@@ -163,7 +163,7 @@ class TForm1 final : public QWidget {
   // Redraws the graph from the lists and shows it; on a failure the part drawn is shown and the
   // error passed on.
   void Redraw();
-  // Empties the three list boxes and fills them with the labels of the records.
+  // Tells the three list boxes that their lists were replaced.
   void RefillListBoxes();
 
   // While the problems window is open, gives it the findings of the lists as they are now.

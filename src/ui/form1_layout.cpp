@@ -4,17 +4,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <initializer_list>
+#include <vector>
 
 #include "io/codec.h"
 #include "ui/colour_swatch.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
+#include "ui/record_list.h"
 
 namespace lumo {
 namespace {
@@ -73,15 +74,17 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
   return Place(new QPushButton(caption, parent), name, QRect(x, y, width, ButtonHeight));
 }
 
-QListWidget* AddListBox(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* list = Place(new QListWidget(parent), name, geometry);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
+template <typename Record>
+RecordList* AddListBox(QWidget* parent, const char* name, const QRect& geometry,
+                       const std::vector<Record>& records) {
+  auto* list = Place(new RecordList(parent), name, geometry);
+  list->ShowLabelsOf(records);
   return list;
 }
 
 // The four buttons of a panel share their captions with the other panels' buttons; a screen reader
 // tells them apart by names that add what they work on: "Dodaj kategorię", "Usuń pociąg".
-void NamePanel(QListWidget* list, const QString& listName,
+void NamePanel(RecordList* list, const QString& listName,
                std::initializer_list<QPushButton*> buttons, const QString& record) {
   list->setAccessibleName(listName);
   for (QPushButton* button : buttons) button->setAccessibleName(button->text() + u' ' + record);
@@ -98,7 +101,7 @@ void TForm1::CreateCategoryPanel() {
   GroupBox1 =
       AddGroupBox(this, "GroupBox1", QStringLiteral("Kategorie pociągów"), QRect(8, 8, 177, 273));
   QWidget* box = GroupBox1;
-  ListBox1 = AddListBox(box, "ListBox1", QRect(8, 17, 161, 89));
+  ListBox1 = AddListBox(box, "ListBox1", QRect(8, 17, 161, 89), timetable_.Categories);
   Edit1 = AddLabelledEdit(box, QStringLiteral("skrót:"), 8, "Edit1", 41, 110, 33);
   ComboBox1 = Place(new QComboBox(box), "ComboBox1", QRect(77, 110, 92, EditHeight));
   Edit3 = AddLabelledEdit(box, QStringLiteral("numery przystanków:"), 8, "Edit3", 129, 136, 40,
@@ -128,7 +131,7 @@ void TForm1::CreateCategoryPanel() {
 void TForm1::CreateDirectionPanel() {
   GroupBox2 = AddGroupBox(this, "GroupBox2", QStringLiteral("Kierunki"), QRect(192, 8, 177, 273));
   QWidget* box = GroupBox2;
-  ListBox2 = AddListBox(box, "ListBox2", QRect(8, 17, 161, 89));
+  ListBox2 = AddListBox(box, "ListBox2", QRect(8, 17, 161, 89), timetable_.Directions);
   Edit6 = AddLabelledEdit(box, QStringLiteral("skrót:"), 8, "Edit6", 41, 110, 45);
   Edit7 = AddLabelledEdit(box, QStringLiteral("tory:"), 91, "Edit7", 119, 110, 50);
   AddLabel(box, QStringLiteral("czasy przejazdu:"), 8, 135, nullptr, "LabelRunTimes");
@@ -155,7 +158,7 @@ void TForm1::CreateDirectionPanel() {
 void TForm1::CreateTrainPanel() {
   GroupBox3 = AddGroupBox(this, "GroupBox3", QStringLiteral("Pociągi"), QRect(8, 288, 361, 377));
   QWidget* box = GroupBox3;
-  ListBox3 = AddListBox(box, "ListBox3", QRect(8, 17, 345, 121));
+  ListBox3 = AddListBox(box, "ListBox3", QRect(8, 17, 345, 121), timetable_.Trains);
 
   // Where the train comes from and goes to, and when.
   Edit12 = AddLabelledEdit(box, QStringLiteral("skąd:"), 8, "Edit12", 39, 146, 38);

@@ -1,57 +1,53 @@
 // The category, direction and train panels: reading a panel into a record, filling it from one,
 // and the add, change, show and delete buttons.
 #include <QCheckBox>
-#include <QListWidget>
 #include <vector>
 
-#include "io/codec.h"
-#include "model/fields.h"
 #include "ui/colour_swatch.h"
 #include "ui/form1.h"
 #include "ui/panel_fields.h"
+#include "ui/record_list.h"
 
 namespace lumo {
 namespace {
 
 // The selected entry of a list box among the first count entries, or -1.
-int SelectedEntry(const QListWidget* box, std::size_t count) {
-  int selected = -1;
-  for (std::size_t i = 0; i < count; ++i) {
-    const QListWidgetItem* item = box->item(static_cast<int>(i));
-    if (item != nullptr && item->isSelected()) selected = static_cast<int>(i);
-  }
-  return selected;
+int SelectedEntry(const RecordList* box, std::size_t count) {
+  const int selected = box->SelectedRow();
+  return selected >= 0 && static_cast<std::size_t>(selected) < count ? selected : -1;
 }
 
+// Each list box is told of the change of its list once the list has made it.
+
 template <typename Record, typename Read>
-void AddRecord(std::vector<Record>& list, QListWidget* box, Read read) {
+void AddRecord(std::vector<Record>& list, RecordList* box, Read read) {
   Record record = read();
   list.push_back(std::move(record));
-  box->addItem(FromWin1250(ListLabel(list.back())));
+  box->RecordAppended();
 }
 
 template <typename Record, typename Read>
-void ChangeRecord(std::vector<Record>& list, QListWidget* box, Read read) {
+void ChangeRecord(std::vector<Record>& list, RecordList* box, Read read) {
   const int selected = SelectedEntry(box, list.size());
   if (selected < 0) return;
   Record record = read();
-  box->item(selected)->setText(FromWin1250(ListLabel(record)));
   list[static_cast<std::size_t>(selected)] = std::move(record);
+  box->RecordChanged(selected);
 }
 
 template <typename Record, typename Show>
-void ShowRecord(const std::vector<Record>& list, const QListWidget* box, Show show) {
+void ShowRecord(const std::vector<Record>& list, const RecordList* box, Show show) {
   const int selected = SelectedEntry(box, list.size());
   if (selected >= 0) show(list[static_cast<std::size_t>(selected)]);
 }
 
 template <typename Record>
-void DeleteRecord(std::vector<Record>& list, QListWidget* box) {
+void DeleteRecord(std::vector<Record>& list, RecordList* box) {
   const int selected = SelectedEntry(box, list.size());
   if (selected < 0) return;
-  delete box->takeItem(selected);
-  box->clearSelection();
   list.erase(list.begin() + selected);
+  box->RecordRemoved(selected);
+  box->clearSelection();
 }
 
 }  // namespace
@@ -148,7 +144,7 @@ void TForm1::Button17Click() {
   CheckBox4->setChecked(false);
   if (!armed) return;
   timetable_.Trains.clear();
-  ListBox3->clear();
+  ListBox3->RecordsReplaced();
   Redraw();
 }
 

@@ -1,6 +1,5 @@
 // "Sprawdź rozkład": the window of the timetable's problems, kept in step with the lists, and
 // what a chosen finding shows in the main window.
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,6 +14,7 @@
 #include "ui/form1.h"
 #include "ui/handler_guard.h"
 #include "ui/problems_window.h"
+#include "ui/record_list.h"
 
 namespace lumo {
 namespace {
@@ -73,13 +73,13 @@ void TForm1::ShowProblems() {
 void TForm1::ShowFinding(std::size_t index) {
   if (Problems == nullptr || index >= Problems->Findings().size()) return;
   const Finding& finding = Problems->Findings()[index];
-  QListWidget* box = finding.Record == RecordKind::Category    ? ListBox1
-                     : finding.Record == RecordKind::Direction ? ListBox2
-                                                               : ListBox3;
-  if (finding.Position >= static_cast<std::size_t>(box->count())) return;
-  const int row = static_cast<int>(finding.Position);
-  box->setCurrentRow(row);
-  box->scrollToItem(box->item(row));
+  RecordList* box = finding.Record == RecordKind::Category    ? ListBox1
+                    : finding.Record == RecordKind::Direction ? ListBox2
+                                                              : ListBox3;
+  if (finding.Position >= static_cast<std::size_t>(box->Count())) return;
+  const QModelIndex entry = box->EntryIndex(static_cast<int>(finding.Position));
+  box->setCurrentIndex(entry);
+  box->scrollTo(entry);
 
   std::vector<OutlineFrame> outline;
   std::optional<int> x;

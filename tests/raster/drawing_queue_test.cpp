@@ -44,17 +44,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, QueuedInkFarOutside,
                            return std::string(test.param.name);
                          });
 
-// A picture of the graph's width is drawn in bands of 32 rows; a dotted line on the last row of a
-// band also lies, for the next band, wholly above it.
+// A dotted line on the last row of a band also lies, for the next band, wholly above it.
 TEST(DrawingQueue, DottedLineOnTheLastRowOfABandIsDrawnAsItself) {
-  constexpr int Width = 2240, Height = 64;
-  std::vector<std::uint32_t> queued(Width * Height, 0), direct(Width * Height, 0);
+  constexpr int Width = 2240;
+  const int band = DrawingQueue::BandRows({nullptr, Width, Width, 1});
+  const int height = 2 * band;
+  std::vector<std::uint32_t> queued(std::size_t{Width} * static_cast<std::size_t>(height), 0),
+      direct(queued);
   const LinePen dotted{.color = 1, .width = 1, .dotted = true};
   DrawingQueue queue;
-  queue.Start({queued.data(), Width, Width, Height});
-  queue.Line(10, 31, 400, 31, dotted);
+  queue.Start({queued.data(), Width, Width, height});
+  queue.Line(10, band - 1, 400, band - 1, dotted);
   queue.Draw();
-  DrawLinePixels({direct.data(), Width, Width, Height}, 10, 31, 400, 31, dotted);
+  DrawLinePixels({direct.data(), Width, Width, height}, 10, band - 1, 400, band - 1, dotted);
   EXPECT_EQ(queued, direct);
   EXPECT_EQ(std::count(direct.begin(), direct.end(), 1u), 130);
 }

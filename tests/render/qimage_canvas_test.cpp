@@ -249,25 +249,30 @@ TEST(QImageCanvas, DrawsTextsCutByThePictureEdgesAsTheReference) {
   EXPECT_TRUE(SamePixels(canvas.Image(), reference.image));
 }
 
-// More labels than the canvas keeps the ink of, and more drawing than it queues at once.
+// More labels than the canvas keeps the ink of, and more drawing than it queues at once; some
+// labels are kerned ("Wr"), so drawn whole, the others put together from their glyphs.
 TEST(QImageCanvas, DrawsAGraphOfManyLabelsAsTheReference) {
   Timetable timetable;
   timetable.Categories = {Category("Os", 0x0000FF)};
   timetable.Directions = {Direction("A", true, 2, "10", "4"), Direction("B", false, 1, "6")};
   for (int i = 0; i < 16000; ++i) {
     const std::string time = FormatClock(static_cast<float>(i % 1440) / 1440.0f);
-    timetable.Trains.push_back(Train({.number = std::to_string(100000 + i),
-                                      .category = "Os",
-                                      .from = i % 2 ? "A" : "B",
-                                      .to = i % 3 ? "A" : "B",
-                                      .arrival = time.c_str(),
-                                      .departure = time.c_str()}));
+    timetable.Trains.push_back(
+        Train({.number = (i % 7 == 0 ? "Wr" : "") + std::to_string(100000 + i),
+               .category = "Os",
+               .from = i % 2 ? "A" : "B",
+               .to = i % 3 ? "A" : "B",
+               .arrival = time.c_str(),
+               .departure = time.c_str()}));
   }
   ReferenceCanvas reference;
   RedrawGraph(timetable, reference);
   QImageCanvas canvas;
-  RedrawGraph(timetable, canvas);
-  EXPECT_TRUE(SamePixels(canvas.Image(), reference.image));
+  // The second redraw starts from what the first left of the inks.
+  for (int redraw = 1; redraw <= 2; ++redraw) {
+    RedrawGraph(timetable, canvas);
+    EXPECT_TRUE(SamePixels(canvas.Image(), reference.image)) << "redraw " << redraw;
+  }
 }
 
 // Lines with ends far outside the picture: only what lies inside is drawn, and quickly.

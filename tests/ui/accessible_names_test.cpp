@@ -44,7 +44,7 @@ TEST_F(AccessibleNamesTest, ListsPanelButtonsAndTheSwatchAreToldApartAndKeepThei
   QSet<QString> heard;
   QList<QWidget*> spoken;
   for (QPushButton* button : form_->findChildren<QPushButton*>()) spoken << button;
-  for (QListWidget* list : form_->findChildren<QListWidget*>()) spoken << list;
+  for (RecordList* list : form_->findChildren<RecordList*>()) spoken << list;
   for (QWidget* widget : spoken) {
     const QString name = SpokenName(widget);
     EXPECT_FALSE(name.isEmpty()) << widget->objectName().toStdString();

@@ -29,7 +29,7 @@ QList<QWidget*> Controls(const TForm1& form) {
     const QString name = widget->objectName();
     if (name.isEmpty() || name.startsWith("qt_")) continue;
     if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
-        qobject_cast<QComboBox*>(widget) || qobject_cast<QListWidget*>(widget) ||
+        qobject_cast<QComboBox*>(widget) || qobject_cast<RecordList*>(widget) ||
         qobject_cast<ColourSwatch*>(widget) || qobject_cast<QScrollArea*>(widget)) {
       controls << widget;
     }

@@ -92,7 +92,7 @@ TEST_F(FileButtonsTest, LoadStoppingAtABadLineKeepsTheLinesBeforeAndRedraws) {
   EXPECT_TRUE(form_->Lists().Trains.empty());
   EXPECT_EQ(form_->Lists().Directions[0].Abbrev, "\xA3\xF3\x64\x9F");
   ExpectListBoxesInStep();
-  EXPECT_EQ(form_->ListBox2->item(0)->text(), "Łódź");
+  EXPECT_EQ(Entries(form_->ListBox2).value(0), "Łódź");
   // The graph now shows the one loaded direction (40 + 20 * 10 + 20 pixels wide).
   EXPECT_EQ(form_->GraphCanvas().Image().width(), 260);
   EXPECT_EQ(form_->Image2->size(), form_->GraphCanvas().Image().size());

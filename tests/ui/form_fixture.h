@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "model/fields.h"
 #include "scripted_dialogs.h"
 #include "ui/form1.h"
+#include "ui/record_list.h"
 
 namespace lumo {
 
@@ -50,17 +50,20 @@ class FormTest : public ::testing::Test {
 
   void Click(const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
 
+  // Clicks the entry, as the user does.
   void Select(const char* listName, int row) {
-    QListWidget* list = Find<QListWidget>(listName);
-    ASSERT_LT(row, list->count());
-    const QRect area = list->visualItemRect(list->item(row));
+    RecordList* list = Find<RecordList>(listName);
+    ASSERT_LT(row, list->model()->rowCount());
+    const QRect area = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, area.center());
-    ASSERT_TRUE(list->item(row)->isSelected());
+    ASSERT_TRUE(list->selectionModel()->isRowSelected(row));
   }
 
-  static QStringList Entries(const QListWidget* list) {
+  // The texts the list box shows, as its view reads them.
+  static QStringList Entries(const RecordList* list) {
     QStringList entries;
-    for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
+    const QAbstractItemModel& model = *list->model();
+    for (int i = 0; i < model.rowCount(); ++i) entries << model.index(i, 0).data().toString();
     return entries;
   }
 
@@ -79,10 +82,10 @@ class FormTest : public ::testing::Test {
     EXPECT_EQ(Entries(form_->ListBox3), Labels(lists.Trains));
   }
 
-  static int SelectedRow(const QListWidget* list) {
+  static int SelectedRow(const RecordList* list) {
     int selected = -1;
-    for (int i = 0; i < list->count(); ++i) {
-      if (list->item(i)->isSelected()) selected = i;
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+      if (list->selectionModel()->isRowSelected(i)) selected = i;
     }
     return selected;
   }

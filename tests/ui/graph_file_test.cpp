@@ -111,7 +111,7 @@ TEST_F(GraphFileTest, WithoutDirectionsTheGraphIsBlankAndSavedSo) {
   ASSERT_GT(form_->Image2->height(), 7000);
 
   // Deleting the directions one by one: the trains must not stay drawn after the last one.
-  while (form_->ListBox2->count() > 0) {
+  while (form_->ListBox2->model()->rowCount() > 0) {
     Select("ListBox2", 0);
     Click("Button8");
   }

@@ -157,7 +157,7 @@ class PanelButtonsTest : public FormTest, public ::testing::WithParamInterface<P
 TEST_P(PanelButtonsTest, AddKeepsTheSelectionChangeKeepsItDeleteClearsIt) {
   const PanelCase& p = GetParam();
   p.fillRest(*this);
-  QListWidget* list = Find<QListWidget>(p.list);
+  RecordList* list = Find<RecordList>(p.list);
   for (const char* key : {"A", "B", "C"}) AddRecord(key);
   ASSERT_EQ(Entries(list), (QStringList{"A", "B", "C"}));
 
@@ -194,6 +194,24 @@ TEST_P(PanelButtonsTest, AddKeepsTheSelectionChangeKeepsItDeleteClearsIt) {
   ExpectListBoxesInStep();
 }
 
+TEST_P(PanelButtonsTest, KeysMoveTheSelectionThatShowReads) {
+  const PanelCase& p = GetParam();
+  p.fillRest(*this);
+  RecordList* list = Find<RecordList>(p.list);
+  for (const char* key : {"A", "B", "C", "D"}) AddRecord(key);
+  Select(p.list, 0);
+  const std::pair<Qt::Key, int> moves[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+                                           {Qt::Key_End, 3},  {Qt::Key_Down, 3}, {Qt::Key_Home, 0},
+                                           {Qt::Key_Up, 0},   {Qt::Key_Down, 1}};
+  for (const auto& [key, row] : moves) {
+    QTest::keyClick(list, key);
+    EXPECT_EQ(SelectedRow(list), row) << QTest::toString(key);
+  }
+  Type(p.keyEdit, "");
+  Click(p.show);
+  EXPECT_EQ(Text(p.keyEdit), "B");
+}
+
 // Reading a category cannot fail; a direction's distance and a train's times can.
 using PanelFailedChangeTest = PanelButtonsTest;
 
@@ -209,7 +227,7 @@ TEST_P(PanelFailedChangeTest, LeavesTheRecordAndItsEntry) {
   ASSERT_EQ(dialogs_->messages.size(), 1);
   EXPECT_EQ(form_->Lists(), before);
   ExpectListBoxesInStep();
-  EXPECT_EQ(SelectedRow(Find<QListWidget>(p.list)), 0);
+  EXPECT_EQ(SelectedRow(Find<RecordList>(p.list)), 0);
 }
 
 const PanelCase CategoryPanel{"categories", "ListBox1", "Button1", "Button2",
@@ -500,7 +518,7 @@ TEST_F(PanelTest, ListBoxesStayInStepThroughAMixedSequence) {
   int expectedMessages = 0;
   for (int step = 0; step < 300; ++step) {
     const int panel = pick(3);
-    QListWidget* list = Find<QListWidget>(lists[panel]);
+    RecordList* list = Find<RecordList>(lists[panel]);
     switch (pick(6)) {
       case 0:
         Type(keyEdits[panel], QString("k%1 ż").arg(step));
@@ -513,7 +531,7 @@ TEST_F(PanelTest, ListBoxesStayInStepThroughAMixedSequence) {
         break;
       }
       case 2:
-        if (list->count() > 0) Select(lists[panel], pick(list->count()));
+        if (list->Count() > 0) Select(lists[panel], pick(list->Count()));
         break;
       case 3:
         if (pick(5) == 0) Click("CheckBox4");

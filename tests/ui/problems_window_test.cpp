@@ -201,10 +201,11 @@ TEST_F(SampleProblemsTest, DoubleClickSelectsTheTrainAndScrollsTheGraphToItsTime
 
   // The train is selected in its list, and its entry is in sight.
   const int train = static_cast<int>(TrainNumbered("3410"));
-  QListWidget* trains = form_->ListBox3;
+  RecordList* trains = form_->ListBox3;
   EXPECT_EQ(SelectedRow(trains), train);
-  EXPECT_EQ(trains->currentRow(), train);
-  EXPECT_TRUE(trains->viewport()->rect().contains(trains->visualItemRect(trains->item(train))));
+  EXPECT_EQ(trains->currentIndex().row(), train);
+  EXPECT_TRUE(
+      trains->viewport()->rect().contains(trains->visualRect(trains->model()->index(train, 0))));
 
   // 12:14 is row 3670 of the picture: in the middle of the graph area.
   const QSize shown = form_->ScrollBox1->viewport()->size();

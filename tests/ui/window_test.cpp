@@ -154,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"GroupBox2", "QGroupBox", "Kierunki", Empty, {192, 8, 177, 273}},
         ControlCase{"GroupBox3", "QGroupBox", "Pociągi", Empty, {8, 288, 361, 377}},
         ControlCase{"Label13", "QLabel", "WYKRES RUCHU"},
-        ControlCase{"ListBox1", "QListWidget", Empty, Empty, {8, 17, 161, 89}},
-        ControlCase{"ListBox2", "QListWidget", Empty, Empty, {8, 17, 161, 89}},
-        ControlCase{"ListBox3", "QListWidget", Empty, Empty, {8, 17, 345, 121}},
+        ControlCase{"ListBox1", "lumo::RecordList", Empty, Empty, {8, 17, 161, 89}},
+        ControlCase{"ListBox2", "lumo::RecordList", Empty, Empty, {8, 17, 161, 89}},
+        ControlCase{"ListBox3", "lumo::RecordList", Empty, Empty, {8, 17, 345, 121}},
         ControlCase{"Edit1", "QLineEdit", Empty, "skrót:"},
         ControlCase{"Edit2", "QLineEdit", "10", "pr.opóźn.:"},
         ControlCase{"Edit3", "QLineEdit", "none", "numery przystanków:"},
@@ -237,8 +237,8 @@ TEST_F(WindowTest, ChoicesStartAsDesigned) {
   for (QCheckBox* box : {form_->CheckBox1, form_->CheckBox2, form_->CheckBox3, form_->CheckBox4}) {
     EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
   }
-  for (QListWidget* list : {form_->ListBox1, form_->ListBox2, form_->ListBox3}) {
-    EXPECT_EQ(list->count(), 0);
+  for (RecordList* list : {form_->ListBox1, form_->ListBox2, form_->ListBox3}) {
+    EXPECT_EQ(list->model()->rowCount(), 0);
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
   }
 }
