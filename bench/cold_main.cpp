@@ -4,9 +4,10 @@
 // its redraw. The floor of roz and rpr is GNU sort -s -k5,5 of the same working file: a fresh
 // process that reads, orders and writes as many bytes. The floor of the first load is
 // lumo_bench_cold_floor: a fresh process that reads the file and touches as many fresh bytes as
-// the picture has. Prints, for each, the median wall time, minor page faults and peak resident
-// memory of ROUNDS runs (7 unless told), then one line per target:
-// "target NAME ratio X.XX limit Y ok" (or MISS).
+// the picture has. Last, the window's "Wczytaj rozkład" of the 100,000-train file, three times
+// more in the same window (warm). Prints, for each, the median wall time, minor page faults and
+// peak resident memory of ROUNDS runs (7 unless told), then one line per target: "target NAME ratio
+// X.XX limit Y ok" (or MISS).
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -164,6 +165,7 @@ int Run(int rounds) {
       {"bmp", {LUMO_CLI, "bmp", large, out("out.bmp")}, {}},
       {"first_load", {LUMO_FIRST_LOAD, large, "5"}, {}},
       {"first_floor", {LUMO_COLD_FLOOR, large, std::to_string(pictureBytes)}, {}},
+      {"huge_load", {LUMO_FIRST_LOAD, huge, "3"}, {}},
   };
   // A first round, not counted, brings the programs and files into the page cache.
   for (Case& c : cases) RunProcess(c.command);
@@ -179,6 +181,7 @@ int Run(int rounds) {
   const Case& bmp = cases[3];
   const Case& firstLoad = cases[4];
   const Case& firstFloor = cases[5];
+  const Case& hugeLoad = cases[6];
   const double coldLoad = firstLoad.MedianOfField("cold_ms");
   const double warmLoad = firstLoad.MedianOfField("warm_ms");
   const double coldFloor = firstFloor.MedianOfField("floor_ms");
@@ -191,6 +194,13 @@ int Run(int rounds) {
       coldLoad, firstLoad.MedianOfField("cold_faults"), warmLoad,
       firstLoad.MedianOfField("warm_faults"), static_cast<double>(pictureBytes) / 1e6, coldFloor);
 
+  const double hugeWarm = hugeLoad.MedianOfField("warm_ms");
+  std::printf(
+      "  \"Wczytaj rozkład\" of the 100,000-train timetable and its redraw: cold %.1f ms; warm "
+      "%.1f "
+      "ms\n\n",
+      hugeLoad.MedianOfField("cold_ms"), hugeWarm);
+
   const double sortTime = sort.MedianOf(&ProcessRun::milliseconds);
   // A timetable written from the file in a fresh process takes less than sorting the file's lines.
   PrintTarget("cold_roz", roz.MedianOf(&ProcessRun::milliseconds) / sortTime, 0.75);
@@ -202,6 +212,8 @@ int Run(int rounds) {
   // more. Below 1: the program takes its large memory in huge pages (some 50 faults), where the
   // floor's plain malloc takes 4 KB pages, one fault each.
   PrintTarget("cold_first_load", coldLoad / coldFloor, 0.9);
+  // The window's load of a large timetable, from the click to the picture shown, in seconds.
+  PrintTarget("window_load_100k_s", hugeWarm / 1000, 0.35);
   return 0;
 }
 
