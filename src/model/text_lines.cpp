@@ -70,9 +70,6 @@ std::uint64_t CutBits(const char* p) {
 
 std::vector<std::string_view> CutLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
-  // Room for lines of 64 bytes on average: a working file's are longer, so that its lines are
-  // seldom moved while they are cut.
-  lines.reserve(bytes.size() / 64);
   LineCutter cutter(bytes, lines);
   const std::size_t n = bytes.size();
   std::size_t at = 0;
