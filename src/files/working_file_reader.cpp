@@ -98,7 +98,7 @@ std::size_t FieldsNeeded(LineKind kind) {
 
 // Reads a record's fields from its line in file order, in the form its field table gives.
 template <typename Record>
-void ReadRecord(const LineFields& f, Record& record) {
+void ReadRecord(const LineFields f, Record& record) {
   ForEachFieldRow<Record>([&](auto at) {
     constexpr const FieldRow<Record>& row = decltype(at)::row;
     constexpr auto position = static_cast<std::size_t>(row.FilePosition());
@@ -115,7 +115,7 @@ void ReadRecord(const LineFields& f, Record& record) {
   });
 }
 
-void ReadTrain(const LineFields& f, TTrain& t) {
+void ReadTrain(const LineFields f, TTrain& t) {
   // The list label is formed from these two first, so they are the first fields looked for.
   f.At(static_cast<std::size_t>(FieldRowFor(TrainField::Number).FilePosition()));
   f.At(static_cast<std::size_t>(FieldRowFor(TrainField::DepNumber).FilePosition()));
@@ -134,7 +134,7 @@ class RecordSlots {
   ~RecordSlots() { list_.resize(next_); }
 
   // Reads a line into the next slot, which counts only once the whole line has been read.
-  void Read(const LineFields& f, void (*read)(const LineFields&, Record&)) {
+  void Read(const LineFields& f, void (*read)(LineFields, Record&)) {
     read(f, next_ < list_.size() ? list_[next_] : list_.emplace_back());
     ++next_;
   }

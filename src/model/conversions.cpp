@@ -1,6 +1,8 @@
 #include "model/conversions.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "model/error.h"
@@ -139,18 +141,33 @@ std::optional<double> ReadTime(std::string_view text) {
 }
 
 // The time text the working file holds, "hh:mm:ss", read without the general scanner; the value
-// is computed exactly as ReadTime computes it.
+// is computed exactly as ReadTime computes it. The eight bytes are checked at once: colons where
+// they belong, and elsewhere bytes from '0' to '9', whose high half is 3 and to whose low half 6
+// can be added without reaching 16 (no byte carries into the next once the first checks hold).
 std::optional<double> ReadClockTime(std::string_view text) {
-  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
-  for (const std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u}) {
-    if (!IsDigit(text[i])) return std::nullopt;
+  static_assert(std::endian::native == std::endian::little, "text[i] is byte i of the word");
+  if (text.size() != 8) return std::nullopt;
+  std::uint64_t bytes;
+  std::memcpy(&bytes, text.data(), sizeof bytes);
+  constexpr std::uint64_t ColonPlaces = 0x0000'FF00'00FF'0000u;
+  constexpr std::uint64_t Colons = 0x0000'3A00'003A'0000u;
+  constexpr std::uint64_t HighHalves = 0xF0F0'F0F0'F0F0'F0F0u & ~ColonPlaces;
+  constexpr std::uint64_t Threes = 0x3030'3030'3030'3030u & ~ColonPlaces;
+  if (((bytes & ColonPlaces) ^ Colons) != 0 || ((bytes & HighHalves) ^ Threes) != 0 ||
+      (((bytes + 0x0606'0606'0606'0606u) & HighHalves) ^ Threes) != 0) {
+    return std::nullopt;
   }
-  const int h = (text[0] - '0') * 10 + (text[1] - '0');
-  const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
-  const int seconds = (text[6] - '0') * 10 + (text[7] - '0');
+  // Each byte becomes its digit (a colon 10), and ten times a byte plus the next one fits a byte:
+  // bytes 0, 3 and 6 of pairs are the hours, the minutes and the seconds.
+  const std::uint64_t digits = bytes - 0x3030'3030'3030'3030u;
+  const std::uint64_t pairs = digits * 10 + (digits >> 8);
+  const auto h = static_cast<int>(pairs & 0xFF);
+  const auto minutes = static_cast<int>((pairs >> 24) & 0xFF);
+  const auto seconds = static_cast<int>((pairs >> 48) & 0xFF);
   if (h > 23 || minutes > 59 || seconds > 59) return std::nullopt;
-  const int milliseconds = 0;
-  const double ms = h * 3'600'000.0 + minutes * 60'000.0 + seconds * 1000.0 + milliseconds;
+  // The milliseconds are a whole number well within a double's exact range, the same double
+  // however they are summed.
+  const double ms = ((h * 60 + minutes) * 60 + seconds) * 1000;
   return ms / static_cast<double>(MillisecondsPerDay);
 }
 

@@ -35,10 +35,20 @@ void Split(std::string_view text, char separator, std::vector<std::string_view>&
 #if defined(__SSE2__)
 constexpr std::size_t Window = 64;
 
-// Bits for 64 bytes: which are the separator and which are quotes.
+// The place of the lowest set bit of bits, which must not be 0: one instruction from the
+// compiler's built-in, where std::countr_zero must also give 64 for 0.
+unsigned FirstBit(std::uint64_t bits) {
+#if defined(__GNUC__)
+  return static_cast<unsigned>(__builtin_ctzll(bits));
+#else
+  return static_cast<unsigned>(std::countr_zero(bits));
+#endif
+}
+
+// Bits for 64 bytes: which are the separator; and whether any is a quote.
 struct WindowBits {
   std::uint64_t separators = 0;
-  std::uint64_t quotes = 0;
+  bool quoted = false;
 };
 
 WindowBits ScanBytes(const char* p, char separator) {
@@ -46,21 +56,23 @@ WindowBits ScanBytes(const char* p, char separator) {
   const __m128i apostrophe = _mm_set1_epi8('\'');
   const __m128i quotation = _mm_set1_epi8('"');
   WindowBits bits;
+  __m128i quotes = _mm_setzero_si128();
   for (int part = 0; part < 4; ++part) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-    const auto mask = [&](__m128i matches) {
-      return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(matches))} << (16 * part);
-    };
-    bits.separators |= mask(_mm_cmpeq_epi8(bytes, wanted));
-    bits.quotes |=
-        mask(_mm_or_si128(_mm_cmpeq_epi8(bytes, apostrophe), _mm_cmpeq_epi8(bytes, quotation)));
+    const auto matches =
+        static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+    bits.separators |= std::uint64_t{matches} << (16 * part);
+    quotes = _mm_or_si128(
+        quotes, _mm_or_si128(_mm_cmpeq_epi8(bytes, apostrophe), _mm_cmpeq_epi8(bytes, quotation)));
   }
+  bits.quoted = _mm_movemask_epi8(quotes) != 0;
   return bits;
 }
 
 // The bits of the 64 bytes of the text from base on, where bytes beyond its end are separators.
 // Only bytes of the text are read: the last window of a text at least a window long is read as
-// the 64 bytes that end it, shifted into place; a shorter text is read from a padded copy.
+// the 64 bytes that end it, shifted into place (a quote among the bytes before base is a quote of
+// the text all the same); a shorter text is read from a padded copy.
 WindowBits ScanWindow(std::string_view text, std::size_t base, char separator) {
   const std::size_t n = text.size();
   if (base + Window <= n) return ScanBytes(text.data() + base, separator);
@@ -68,7 +80,6 @@ WindowBits ScanWindow(std::string_view text, std::size_t base, char separator) {
     const auto shift = static_cast<unsigned>(base + Window - n);  // 1 to 63
     WindowBits bits = ScanBytes(text.data() + n - Window, separator);
     bits.separators = (bits.separators >> shift) | (~std::uint64_t{0} << (Window - shift));
-    bits.quotes >>= shift;
     return bits;
   }
   char copy[Window];
@@ -91,7 +102,7 @@ bool SplitUnquotedWide(std::string_view text, char separator,
   };
   for (std::size_t base = 0; base < n; base += Window) {
     const WindowBits bits = ScanWindow(text, base, separator);
-    if (bits.quotes != 0) return false;
+    if (bits.quoted) return false;
     // A piece starts at a byte that follows a separator and ends at a separator that follows
     // a byte of a piece; starts and ends alternate, so they pair up without a test per byte.
     const std::uint64_t separators = bits.separators;
@@ -100,19 +111,21 @@ bool SplitUnquotedWide(std::string_view text, char separator,
     std::uint64_t ends = separators & ~before;
     afterSeparator = (separators >> (Window - 1)) != 0;
     if (inPiece && ends != 0) {
-      piece(base + static_cast<unsigned>(std::countr_zero(ends)));
+      piece(base + FirstBit(ends));
       ends &= ends - 1;
       inPiece = false;
     }
-    while (starts != 0) {
-      start = base + static_cast<unsigned>(std::countr_zero(starts));
+    // A piece still open has no end here, and then no start follows it here either: every end
+    // left has its start before it in this window, and one start may be left over.
+    while (ends != 0) {
+      const unsigned first = FirstBit(starts);
+      pieces.emplace_back(text.data() + base + first, FirstBit(ends) - first);
       starts &= starts - 1;
-      if (ends == 0) {
-        inPiece = true;
-        break;
-      }
-      piece(base + static_cast<unsigned>(std::countr_zero(ends)));
       ends &= ends - 1;
+    }
+    if (starts != 0) {
+      start = base + FirstBit(starts);
+      inPiece = true;
     }
   }
   if (inPiece) piece(n);

@@ -1,39 +1,90 @@
 #include "model/text_lines.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lumo {
 
 namespace {
 
-// The first c in [from, to), or null.
-const char* Find(const char* from, const char* to, char c) {
-  return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(to - from)));
+// Cuts bytes into lines at each CR, LF and NUL of them, given in order.
+class LineCutter {
+ public:
+  LineCutter(std::string_view bytes, std::vector<std::string_view>& lines)
+      : bytes_(bytes), lines_(lines) {}
+
+  // Cuts at the CR, LF or NUL that stands at at; false at a NUL, which ends the text.
+  bool CutAt(std::size_t at) {
+    const char c = bytes_[at];
+    if (c == '\0') {
+      Finish(at);
+      return false;
+    }
+    // An LF after a CR is the rest of the line end the CR began.
+    if (c == '\r' || at == 0 || bytes_[at - 1] != '\r') {
+      lines_.emplace_back(bytes_.data() + start_, at - start_);
+    }
+    start_ = at + 1;
+    return true;
+  }
+  // The last line, if it has no line end before end.
+  void Finish(std::size_t end) {
+    if (start_ < end) lines_.emplace_back(bytes_.data() + start_, end - start_);
+  }
+
+ private:
+  std::string_view bytes_;
+  std::vector<std::string_view>& lines_;
+  std::size_t start_ = 0;
+};
+
+bool IsCut(char c) {
+  return c == '\r' || c == '\n' || c == '\0';
 }
+
+#if defined(__SSE2__)
+constexpr std::size_t Window = 64;
+
+// Bits for 64 bytes: which are CR, LF or NUL.
+std::uint64_t CutBits(const char* p) {
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i nul = _mm_setzero_si128();
+  std::uint64_t bits = 0;
+  for (int part = 0; part < 4; ++part) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+    const __m128i cuts =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+                     _mm_cmpeq_epi8(bytes, nul));
+    bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(cuts))} << (16 * part);
+  }
+  return bits;
+}
+#endif
 
 }  // namespace
 
 std::vector<std::string_view> CutLines(std::string_view bytes) {
-  if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size())) {
-    bytes = bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
-  }
   std::vector<std::string_view> lines;
-  const char* p = bytes.data();
-  const char* const end = p + bytes.size();
-  // From LF to LF, each found by the library's search many bytes at a time; a CR before an LF is
-  // part of its line end, and a CR anywhere else ends a line of its own (searched for only up to
-  // the next LF, so every byte is searched at most twice).
-  while (p < end) {
-    const char* const lf = Find(p, end, '\n');
-    const char* const lineEnd = lf ? lf : end;
-    const char* stop = lineEnd > p && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
-    for (const char* cr; (cr = Find(p, stop, '\r')) != nullptr; p = cr + 1) {
-      lines.emplace_back(p, static_cast<std::size_t>(cr - p));
+  LineCutter cutter(bytes, lines);
+  const std::size_t n = bytes.size();
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  // Sixty-four bytes at a time, where a line of a working file holds one or two line ends.
+  for (; at + Window <= n; at += Window) {
+    for (std::uint64_t bits = CutBits(bytes.data() + at); bits != 0; bits &= bits - 1) {
+      if (!cutter.CutAt(at + static_cast<unsigned>(std::countr_zero(bits)))) return lines;
     }
-    lines.emplace_back(p, static_cast<std::size_t>(stop - p));
-    if (!lf) break;
-    p = lf + 1;
   }
+#endif
+  for (; at < n; ++at) {
+    if (IsCut(bytes[at]) && !cutter.CutAt(at)) return lines;
+  }
+  cutter.Finish(n);
   return lines;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "model/conversions.h"
@@ -20,6 +21,27 @@ TEST(ParseTime, ClockTextsOfEverySecondReadAsTheGeneralReadingReadsThem) {
     const double general = ParseTime(std::string(" ") + text);
     ASSERT_EQ(quick, general) << text;
     ASSERT_EQ(static_cast<float>(quick), static_cast<float>(general)) << text;
+  }
+}
+
+// Texts of eight bytes one byte away from a clock text, every byte value in every place: the
+// shortcut takes none that the general reading would read otherwise or reject.
+TEST(ParseTime, NearClockTextsReadAsTheGeneralReadingReadsThem) {
+  const auto read = [](const std::string& text) -> std::optional<double> {
+    try {
+      return ParseTime(text);
+    } catch (const LumoError&) {
+      return std::nullopt;
+    }
+  };
+  for (const std::string clock : {"00:00:00", "07:05:30", "19:59:09", "23:59:59"}) {
+    for (std::size_t at = 0; at < clock.size(); ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string text = clock;
+        text[at] = static_cast<char>(byte);
+        ASSERT_EQ(read(text), read(" " + text)) << at << " " << byte;
+      }
+    }
   }
 }
 

@@ -114,8 +114,13 @@ TEST(TextLines, CutAsTheByteByByteRuleDoes) {
   std::mt19937 random(7);
   const char alphabet[] = {'a', 'b', '\r', '\n', '\r', '\n', '\0'};
   for (int run = 0; run < 20000; ++run) {
-    std::string text(random() % 24, ' ');
-    for (char& c : text) c = alphabet[random() % (run % 3 == 0 ? 7 : 6)];
+    // Short texts dense with line ends, and longer ones with lines that cross the 64 bytes read
+    // at a time, line ends at their edges, and the last bytes read on their own.
+    const bool longer = run % 2 != 0;
+    std::string text(random() % (longer ? 300 : 24), ' ');
+    for (char& c : text) {
+      c = longer && random() % 16 != 0 ? 'a' : alphabet[random() % (run % 3 == 0 ? 7 : 6)];
+    }
     ASSERT_EQ(CutLines(text), byteByByte(text)) << run;
   }
 }
