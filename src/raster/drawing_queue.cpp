@@ -61,6 +61,8 @@ void DrawingQueue::Add(const Operation& operation) {
   const Rows rows = RowsOf(operation);
   if (rows.top >= rows.bottom) return;
   if (operations_.size() >= MostOperations) Draw();
+  // All at once: grown step by step, the queue would at its last step take half as much again.
+  if (operations_.capacity() < MostOperations) operations_.reserve(MostOperations);
   operations_.push_back(operation);
 }
 
