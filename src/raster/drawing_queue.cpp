@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 
 namespace lumo {
@@ -19,11 +20,49 @@ constexpr std::int64_t BandBytes = 3 * 1024 * 1024;
 void DrawingQueue::Start(const PixelRows& picture) {
   picture_ = picture;
   operations_.clear();
+  penWidths_.clear();
+}
+
+DrawingQueue::Rows DrawingQueue::RowsOf(const Operation& operation) const {
+  switch (operation.kind) {
+    case Kind::Fill:
+      return {operation.y, operation.far.y};
+    case Kind::Line: {
+      // Rows a thick pen can reach, on either side of the line's own.
+      const std::int64_t reach = std::max(penWidths_[operation.pen], 1);
+      const std::int64_t top = std::int64_t{std::min(operation.y, operation.far.y)} - reach;
+      const std::int64_t bottom = std::int64_t{std::max(operation.y, operation.far.y)} + reach + 1;
+      return {static_cast<int>(std::max<std::int64_t>(top, 0)),
+              static_cast<int>(std::min<std::int64_t>(bottom, picture_.height))};
+    }
+    case Kind::Ink: {
+      // Clamped at both ends: far beyond the picture, the rows would not fit an int.
+      const std::int64_t top = std::int64_t{operation.y} + operation.ink->top;
+      return {static_cast<int>(std::clamp<std::int64_t>(top, 0, picture_.height)),
+              static_cast<int>(
+                  std::clamp<std::int64_t>(top + operation.ink->rows, 0, picture_.height))};
+    }
+  }
+  return {};
+}
+
+std::uint8_t DrawingQueue::PenFor(int width) {
+  const auto found = std::find(penWidths_.begin(), penWidths_.end(), width);
+  if (found != penWidths_.end()) return static_cast<std::uint8_t>(found - penWidths_.begin());
+  if (penWidths_.size() > UINT8_MAX) {
+    Draw();
+    penWidths_.clear();
+  }
+  penWidths_.push_back(width);
+  return static_cast<std::uint8_t>(penWidths_.size() - 1);
 }
 
 void DrawingQueue::Add(const Operation& operation) {
-  if (operation.top >= operation.bottom) return;
+  const Rows rows = RowsOf(operation);
+  if (rows.top >= rows.bottom) return;
   if (operations_.size() >= MostOperations) Draw();
+  // All at once: grown step by step, the queue would at its last step take half as much again.
+  if (operations_.capacity() < MostOperations) operations_.reserve(MostOperations);
   operations_.push_back(operation);
 }
 
@@ -38,13 +77,11 @@ void DrawingQueue::FillClipped(std::int64_t left, std::int64_t top, std::int64_t
   top = std::max<std::int64_t>(top, 0);
   bottom = std::min<std::int64_t>(bottom, picture_.height);
   if (left >= right) return;
-  Operation fill{.kind = Kind::Fill,
-                 .color = color,
-                 .a = static_cast<int>(left),
-                 .c = static_cast<int>(right),
-                 .top = static_cast<int>(top),
-                 .bottom = static_cast<int>(bottom)};
-  Add(fill);
+  Add({.kind = Kind::Fill,
+       .color = color,
+       .x = static_cast<int>(left),
+       .y = static_cast<int>(top),
+       .far = {static_cast<int>(right), static_cast<int>(bottom)}});
 }
 
 void DrawingQueue::Line(int x0, int y0, int x1, int y1, const LinePen& pen) {
@@ -68,31 +105,18 @@ void DrawingQueue::Line(int x0, int y0, int x1, int y1, const LinePen& pen) {
     }
     return;
   }
-  // Rows a thick pen can reach, on either side of the line's own.
-  const std::int64_t reach = std::max(pen.width, 1);
-  Operation line{.kind = Kind::Line,
-                 .dotted = pen.dotted,
-                 .penWidth = pen.width,
-                 .color = pen.color,
-                 .a = x0,
-                 .b = y0,
-                 .c = x1,
-                 .d = y1};
-  line.top = static_cast<int>(std::max<std::int64_t>(std::int64_t{std::min(y0, y1)} - reach, 0));
-  line.bottom = static_cast<int>(
-      std::min<std::int64_t>(std::int64_t{std::max(y0, y1)} + reach + 1, picture_.height));
-  Add(line);
+  Add({.kind = Kind::Line,
+       .dotted = pen.dotted,
+       .pen = PenFor(pen.width),
+       .color = pen.color,
+       .x = x0,
+       .y = y0,
+       .far = {x1, y1}});
 }
 
 void DrawingQueue::Ink(int x, int y, const TextInk& ink, std::uint32_t color) {
   if (ink.rows == 0) return;
-  Operation text{.kind = Kind::Ink, .color = color, .a = x, .b = y, .ink = &ink};
-  // Clamped at both ends: far beyond the picture, the rows would not fit an int.
-  text.top =
-      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{y} + ink.top, 0, picture_.height));
-  text.bottom = static_cast<int>(
-      std::clamp<std::int64_t>(std::int64_t{y} + ink.top + ink.rows, 0, picture_.height));
-  Add(text);
+  Add({.kind = Kind::Ink, .color = color, .x = x, .y = y, .ink = &ink});
 }
 
 namespace {
@@ -118,19 +142,19 @@ void DrawingQueue::FindVisibleSpans(int bandTop, int bandBottom, std::uint32_t f
   for (std::uint32_t k = end; k-- > first;) {
     const Operation& operation = operations_[byBand_[k]];
     if (operation.kind != Kind::Fill) continue;
-    int left = operation.a;
+    int left = operation.x;
     // covered_ is sorted, its spans apart from each other.
     const auto from = std::upper_bound(covered_.begin(), covered_.end(), left,
                                        [](int x, const Span& span) { return x < span.right; });
     for (auto span = from; span != covered_.end(); ++span) {
-      if (span->left >= operation.c) break;
+      if (span->left >= operation.far.x) break;
       if (span->left > left) visible_.push_back({k, {left, span->left}});
       left = std::max(left, span->right);
     }
-    if (left < operation.c) visible_.push_back({k, {left, operation.c}});
+    if (left < operation.far.x) visible_.push_back({k, {left, operation.far.x}});
 
-    if (operation.top > bandTop || operation.bottom < bandBottom) continue;
-    Span added{operation.a, operation.c};
+    if (operation.y > bandTop || operation.far.y < bandBottom) continue;
+    Span added{operation.x, operation.far.x};
     auto place = std::lower_bound(covered_.begin(), covered_.end(), added.left,
                                   [](const Span& span, int x) { return span.right < x; });
     auto last = place;
@@ -162,8 +186,8 @@ void DrawingQueue::DrawBand(int bandTop, int bandBottom, std::uint32_t first, st
     for (; k < end && operations_[byBand_[k]].kind == Kind::Fill; ++k) {
       const Operation& fill = operations_[byBand_[k]];
       for (; piece != visible_.rend() && piece->first == k; ++piece) {
-        fillRun_.push_back({piece->second, std::max(fill.top, bandTop),
-                            std::min(fill.bottom, bandBottom), fill.color});
+        fillRun_.push_back({piece->second, std::max(fill.y, bandTop),
+                            std::min(fill.far.y, bandBottom), fill.color});
         runTop = std::min(runTop, fillRun_.back().top);
         runBottom = std::max(runBottom, fillRun_.back().bottom);
       }
@@ -184,22 +208,24 @@ void DrawingQueue::DrawInBand(const Operation& operation, int bandTop, int bandB
                        bandBottom - bandTop};
   switch (operation.kind) {
     case Kind::Fill:
-      for (std::int64_t y = std::max(operation.top, bandTop);
-           y < std::min(operation.bottom, bandBottom); ++y) {
-        FillSpan(picture_.pixels + y * picture_.stride, operation.a, operation.c, operation.color);
+      for (std::int64_t y = std::max(operation.y, bandTop);
+           y < std::min(operation.far.y, bandBottom); ++y) {
+        FillSpan(picture_.pixels + y * picture_.stride, operation.x, operation.far.x,
+                 operation.color);
       }
       break;
     case Kind::Line: {
       // The rule of a line does not change when the line and the picture move together.
-      const std::int64_t y0 = std::int64_t{operation.b} - bandTop;
-      const std::int64_t y1 = std::int64_t{operation.d} - bandTop;
-      DrawLinePixels(
-          band, operation.a, y0, operation.c, y1,
-          {.color = operation.color, .width = operation.penWidth, .dotted = operation.dotted});
+      const std::int64_t y0 = std::int64_t{operation.y} - bandTop;
+      const std::int64_t y1 = std::int64_t{operation.far.y} - bandTop;
+      DrawLinePixels(band, operation.x, y0, operation.far.x, y1,
+                     {.color = operation.color,
+                      .width = penWidths_[operation.pen],
+                      .dotted = operation.dotted});
       break;
     }
     case Kind::Ink:
-      DrawInk(band, operation.a, std::int64_t{operation.b} - bandTop, *operation.ink,
+      DrawInk(band, operation.x, std::int64_t{operation.y} - bandTop, *operation.ink,
               operation.color);
       break;
   }
@@ -221,8 +247,8 @@ void DrawingQueue::Draw() {
   // Each operation listed under every band it touches, in the order queued.
   bandStarts_.assign(static_cast<std::size_t>(bands) + 1, 0);
   for (const Operation& operation : operations_) {
-    for (int band = operation.top >> bandShift; band <= (operation.bottom - 1) >> bandShift;
-         ++band) {
+    const Rows rows = RowsOf(operation);
+    for (int band = rows.top >> bandShift; band <= (rows.bottom - 1) >> bandShift; ++band) {
       ++bandStarts_[static_cast<std::size_t>(band) + 1];
     }
   }
@@ -232,9 +258,8 @@ void DrawingQueue::Draw() {
   byBand_.resize(bandStarts_.back());
   std::vector<std::uint32_t> next(bandStarts_.begin(), bandStarts_.end() - 1);
   for (std::uint32_t i = 0; i < operations_.size(); ++i) {
-    const Operation& operation = operations_[i];
-    for (int band = operation.top >> bandShift; band <= (operation.bottom - 1) >> bandShift;
-         ++band) {
+    const Rows rows = RowsOf(operations_[i]);
+    for (int band = rows.top >> bandShift; band <= (rows.bottom - 1) >> bandShift; ++band) {
       byBand_[next[static_cast<std::size_t>(band)]++] = i;
     }
   }

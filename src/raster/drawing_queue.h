@@ -14,8 +14,10 @@ namespace lumo {
 // and texts cover it. The pixels are those of carrying out the operations one after another.
 class DrawingQueue {
  public:
-  // Operations beyond this many are carried out at once, which keeps the queue small.
-  static constexpr std::size_t MostOperations = 32768;
+  // Operations beyond this many are carried out at once, which keeps the queue within 3 MB. Each
+  // time the queue is carried out the whole picture passes through the cache again: a redraw of
+  // 100,000 trains takes a tenth longer with a queue of a quarter of this.
+  static constexpr std::size_t MostOperations = 131072;
 
   // The picture the operations will be drawn on; forgets what was queued.
   void Start(const PixelRows& picture);
@@ -34,14 +36,27 @@ class DrawingQueue {
 
  private:
   enum class Kind : std::uint8_t { Fill, Line, Ink };
+  // Small, so that many fit the queue: the rows an operation touches are worked out when needed.
   struct Operation {
     Kind kind = Kind::Fill;
     bool dotted = false;
-    int penWidth = 1;
+    std::uint8_t pen = 0;  // a line's width, in penWidths_
     std::uint32_t color = 0;
-    int a = 0, b = 0, c = 0, d = 0;  // fill: left, -, right, -; line: its ends; ink: x, y
-    int top = 0, bottom = 0;         // the rows it touches, bottom excluded
-    const TextInk* ink = nullptr;
+    int x = 0, y = 0;  // fill: left, top; line: its first end; ink: where it goes
+    struct Point {
+      int x = 0, y = 0;
+    };
+    union {
+      Point far{};  // fill: right, bottom; line: its last end
+      const TextInk* ink;
+    };
+  };
+  static_assert(sizeof(Operation) <= 24);
+
+  // The rows an operation touches, bottom excluded.
+  struct Rows {
+    int top = 0;
+    int bottom = 0;
   };
 
   // Columns left..right-1 of a fill, in the rows of a band.
@@ -51,6 +66,8 @@ class DrawingQueue {
   };
 
   void Add(const Operation& operation);
+  Rows RowsOf(const Operation& operation) const;
+  std::uint8_t PenFor(int width);
   void FillClipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                    std::uint32_t color);
   void DrawBand(int bandTop, int bandBottom, std::uint32_t first, std::uint32_t end);
@@ -59,6 +76,7 @@ class DrawingQueue {
 
   PixelRows picture_;
   std::vector<Operation> operations_;
+  std::vector<int> penWidths_;             // the widths of the queued lines, each once
   std::vector<std::uint32_t> bandStarts_;  // per band of rows, where its operations begin
   std::vector<std::uint32_t> byBand_;      // operation numbers, band after band
   // While a band is drawn: the columns that later fills of all its rows cover, and the parts of

@@ -61,5 +61,21 @@ TEST(DrawingQueue, DottedLineOnTheLastRowOfABandIsDrawnAsItself) {
   EXPECT_EQ(std::count(direct.begin(), direct.end(), 1u), 130);
 }
 
+// Lines of more widths than the queue tells apart at once are drawn each with its own width.
+TEST(DrawingQueue, LinesOfManyWidthsKeepTheirWidths) {
+  constexpr int Width = 64, Height = 600;
+  std::vector<std::uint32_t> queued(std::size_t{Width} * Height, 0), direct(queued);
+  DrawingQueue queue;
+  queue.Start({queued.data(), Width, Width, Height});
+  for (int i = 0; i < 300; ++i) {
+    const LinePen pen{.color = static_cast<std::uint32_t>(i + 1), .width = 1 + i % 290};
+    const int y = 2 * i;
+    queue.Line(0, y, Width - 1, y + 1, pen);
+    DrawLinePixels({direct.data(), Width, Width, Height}, 0, y, Width - 1, y + 1, pen);
+  }
+  queue.Draw();
+  EXPECT_EQ(queued, direct);
+}
+
 }  // namespace
 }  // namespace lumo
