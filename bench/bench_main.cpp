@@ -135,14 +135,14 @@ void PrintSummary(const MemoryRatios& memory) {
   // The limits against the plain floors (floors.h) of load, save, export, bitmap, PNG, SVG, PDF
   // and check are what the program reached when they were set, medians of six runs on a busy
   // 8-core machine, and about a third more: a later gain shows as a lower ratio, a loss of a
-  // third as a miss. The memory of a load is held to three times the file's size: the records
-  // view the file's bytes and hold little besides.
+  // third as a miss. The load is held to six times its floor and its memory to three times the
+  // file's size: the records view the file's bytes and hold little besides.
   const Target targets[] = {
       {"redraw_large", Ratio(RedrawLarge, PictureLarge), 5},
       {"edit_typical_ms", MedianSeconds(EditTypical) * 1e3, 16},
       {"edit_typical", Ratio(EditTypical, PictureTypical), 8},
       {"edit_large_problems", Ratio(EditLargeProblems, PictureLarge), 8},
-      {"load", Ratio(Load, ReadWorkingFile), 19},
+      {"load", Ratio(Load, ReadWorkingFile), 6},
       {"save", Ratio(Save, ReadWorkingFile), 8.7},
       {"export", Ratio(Export, ReadSimulatorFile), 18},
       {"load_growth", Growth(Load, ReadWorkingFile, Load25k, ReadWorkingFile25k), GrowthAllowance},
@@ -153,7 +153,8 @@ void PrintSummary(const MemoryRatios& memory) {
       {"png", Ratio(Png, DeflateRows), 1.35},
       {"png_size", MedianSeconds(PngSizeShare), 0.05},
       {"svg", Ratio(Svg, WriteSvgBytes), 19},
-      {"pdf", Ratio(Pdf, WritePdfBytes), 54},
+      // Since set, the PDF gained the problems' marks and pages and the track occupancy's pages.
+      {"pdf", Ratio(Pdf, WritePdfBytes), 210},
       {"load_memory", memory.load, 3},
       {"memory", memory.redraw, 4},
       {"check", Ratio(Check, SortMinuteKeys), 21},
