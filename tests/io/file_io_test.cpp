@@ -19,9 +19,9 @@
 
 #include "model/error.h"
 #include "support/error_message.h"
+#include "support/fifo_and_socket.h"
 #include "support/fifo_writer.h"
 #include "support/file_bytes.h"
-#include "support/special_files.h"
 #include "support/watchdog.h"
 
 namespace lumo {
@@ -88,7 +88,7 @@ TEST_F(FileIo, ReadFailuresNameTheFullPathAndTheReason) {
 TEST_F(FileIo, ARegularFilesOnlyReadRefusesTheRestAtOnce) {
   const QString fifo = Path("fifo");
   const QString socketPath = Path("socket");
-  const test::SpecialFiles special(fifo, socketPath);
+  const test::FifoAndSocket special(fifo, socketPath);
 
   for (const QString& path : {fifo, QStringLiteral("/dev/zero"), socketPath}) {
     SCOPED_TRACE(path.toStdString());

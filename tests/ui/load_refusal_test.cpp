@@ -11,8 +11,8 @@
 #include <chrono>
 
 #include "form_fixture.h"
+#include "support/fifo_and_socket.h"
 #include "support/file_bytes.h"
-#include "support/special_files.h"
 #include "support/watchdog.h"
 
 namespace lumo {
@@ -46,7 +46,7 @@ TEST_F(LoadRefusalTest, AFifoADeviceOrASocketIsRefusedWithinASecond) {
 
   const QString fifo = folder_.filePath("fifo");
   const QString socketPath = folder_.filePath("socket");
-  const test::SpecialFiles special(fifo, socketPath);
+  const test::FifoAndSocket special(fifo, socketPath);
 
   for (const QString& path : {fifo, QStringLiteral("/dev/zero"), socketPath}) {
     SCOPED_TRACE(path.toStdString());

@@ -14,9 +14,9 @@ namespace lumo::test {
 
 // A FIFO and a listening socket at the paths, for files that are no regular file. The socket is
 // closed with the object; both stay in the file system until their folder goes.
-class SpecialFiles {
+class FifoAndSocket {
  public:
-  SpecialFiles(const QString& fifo, const QString& socketPath) {
+  FifoAndSocket(const QString& fifo, const QString& socketPath) {
     EXPECT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
@@ -26,9 +26,9 @@ class SpecialFiles {
     std::copy(name.begin(), name.end(), address.sun_path);
     EXPECT_EQ(bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   }
-  SpecialFiles(const SpecialFiles&) = delete;
-  SpecialFiles& operator=(const SpecialFiles&) = delete;
-  ~SpecialFiles() { ::close(listener_); }
+  FifoAndSocket(const FifoAndSocket&) = delete;
+  FifoAndSocket& operator=(const FifoAndSocket&) = delete;
+  ~FifoAndSocket() { ::close(listener_); }
 
  private:
   int listener_ = -1;
