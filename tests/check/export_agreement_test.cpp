@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -12,15 +11,16 @@
 #include "files/working_file.h"
 #include "model/error.h"
 #include "model/text_lines.h"
+#include "support/random_picks.h"
 
 namespace lumo {
 namespace {
 
 // Small timetables whose references and run-time lists are often broken: few abbreviations,
 // some of them missing, lists too short or holding a bad item or a zero.
-class RandomTimetables {
+class RandomTimetables : private test::RandomPicks {
  public:
-  explicit RandomTimetables(unsigned seed) : random_(seed) {}
+  using RandomPicks::RandomPicks;
 
   Timetable Next() {
     Timetable t;
@@ -55,14 +55,6 @@ class RandomTimetables {
     }
     return t;
   }
-
- private:
-  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-  std::string Pick(std::initializer_list<const char*> choices) {
-    return *(choices.begin() + Below(static_cast<int>(choices.size())));
-  }
-
-  std::mt19937 random_;
 };
 
 TEST(CheckAndExport, AgreeOnRandomTimetables) {

@@ -3,13 +3,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <random>
 #include <set>
 
 #include "app/commands.h"
 #include "files/working_file.h"
 #include "problems_fixture.h"
 #include "support/file_bytes.h"
+#include "support/random_picks.h"
 
 namespace lumo {
 namespace {
@@ -18,9 +18,9 @@ namespace {
 // mistyped ("Jasien" for "Jasie\xF1", which is "Jasień" in Windows-1250), run-time lists too short
 // or holding a bad item or a zero, lines of length 0, numbers used twice, and trains crowded into
 // one hour on few tracks.
-class RandomTimetables {
+class RandomTimetables : private test::RandomPicks {
  public:
-  explicit RandomTimetables(unsigned seed) : random_(seed) {}
+  using RandomPicks::RandomPicks;
 
   // One in three is tidy: every reference resolves, and the trains keep apart.
   Timetable Next() {
@@ -78,23 +78,6 @@ class RandomTimetables {
     }
     return t;
   }
-
- private:
-  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-  template <typename T>
-  T Pick(std::initializer_list<T> choices) {
-    return *(choices.begin() + Below(static_cast<int>(choices.size())));
-  }
-  std::string Pick(std::initializer_list<const char*> choices) {
-    return Pick<const char*>(choices);
-  }
-  std::vector<const char*> Several(std::initializer_list<const char*> choices, int count) {
-    std::vector<const char*> picked;
-    for (int i = 0; i < count; ++i) picked.push_back(Pick<const char*>(choices));
-    return picked;
-  }
-
-  std::mt19937 random_;
 };
 
 // The record a line of the working file holds: categories, then directions, then trains.
