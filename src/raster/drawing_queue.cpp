@@ -21,6 +21,9 @@ void DrawingQueue::Start(const PixelRows& picture) {
   picture_ = picture;
   operations_.clear();
   penWidths_.clear();
+  // All at once: grown step by step, the queue would at its last step take half as much again.
+  // Pages of it that a small picture's few operations never reach are never touched.
+  operations_.reserve(MostOperations);
 }
 
 DrawingQueue::Rows DrawingQueue::RowsOf(const Operation& operation) const {
@@ -61,8 +64,6 @@ void DrawingQueue::Add(const Operation& operation) {
   const Rows rows = RowsOf(operation);
   if (rows.top >= rows.bottom) return;
   if (operations_.size() >= MostOperations) Draw();
-  // All at once: grown step by step, the queue would at its last step take half as much again.
-  if (operations_.capacity() < MostOperations) operations_.reserve(MostOperations);
   operations_.push_back(operation);
 }
 
