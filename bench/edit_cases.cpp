@@ -1,5 +1,6 @@
-// "Dodaj" of one train in the real window, up to the picture being ready to paint (and, with the
-// problems window open, its list of findings too).
+// "Dodaj" of one train in the real window, from a window with nothing left to do up to the
+// picture in view being ready to paint (and, with the problems window open, its list of findings
+// too).
 #include <QCoreApplication>
 #include <QPushButton>
 #include <stdexcept>
@@ -29,7 +30,7 @@ void Edit(benchmark::State& state, const char* name, const char* floor, StationS
   TForm1& form = fixtures.Form(shape);
   if (withProblems) {
     Find<QPushButton>(form, "Button18").click();
-    QCoreApplication::processEvents();
+    WaitUntilIdle(form);
     if (form.Problems == nullptr || form.Problems->Findings().empty()) {
       throw std::runtime_error("the problems window lists nothing");
     }
@@ -52,7 +53,7 @@ void Edit(benchmark::State& state, const char* name, const char* floor, StationS
         trains.selectionModel()->select(trains.EntryIndex(trains.Count() - 1),
                                         QItemSelectionModel::Select);
         remove.click();
-        QCoreApplication::processEvents();
+        WaitUntilIdle(form);
         if (form.Lists().Trains.size() != before) throw std::runtime_error("the train stayed");
         TimeOnce(floor, [&] { floors::FillPicture(picture); });
       });

@@ -88,6 +88,11 @@ QString Fixtures::SimulatorFile(const StationShape& shape) {
   return path;
 }
 
+void WaitUntilIdle(const TForm1& form) {
+  QCoreApplication::processEvents();
+  while (form.GraphCanvas().Pending()) QCoreApplication::processEvents();
+}
+
 TForm1& Fixtures::Form(const StationShape& shape) {
   auto& form = forms_[shape.trains];
   if (!form) {
@@ -96,7 +101,7 @@ TForm1& Fixtures::Form(const StationShape& shape) {
     form->show();
     QCoreApplication::processEvents();
     form->findChild<QPushButton*>(QStringLiteral("Button13"))->click();
-    QCoreApplication::processEvents();
+    WaitUntilIdle(*form);
     if (!lastError_.isEmpty()) {
       throw LumoError({.Kind = FailureKind::Platform, .Value = lastError_.toStdString()});
     }

@@ -20,6 +20,10 @@ namespace lumo::bench {
 // The name in the form the floors take (floors.h).
 std::string FloorPath(const QString& path);
 
+// Handles the window's events until it has nothing left to do: the rows of its picture out of
+// view are drawn too.
+void WaitUntilIdle(const TForm1& form);
+
 // What the cases share, made once on first use and kept until the end of the run: the generated
 // stations, their files in a temporary folder, a canvas holding each station's picture, and the
 // real window with a station loaded. One instance lives in main, inside the application object.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "model/records.h"
@@ -36,6 +37,14 @@ class Canvas {
   virtual void MoveTo(int x, int y) = 0;
   // Draws from the current point to (x, y), leaving out the end pixel; (x, y) becomes current.
   virtual void LineTo(int x, int y) = 0;
+
+  // Whether drawing in rows top..bottom-1 can change the picture: a canvas that draws only part
+  // of the picture says no for rows outside it, and what would be drawn only there may be left out.
+  virtual bool DrawsRows(std::int64_t top, std::int64_t bottom) const {
+    (void)top;
+    (void)bottom;
+    return true;
+  }
 
   // Windows-1250 text, top-left at (x, y), on an opaque box of the brush colour.
   virtual void TextOut(int x, int y, std::string_view text) = 0;

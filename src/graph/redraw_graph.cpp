@@ -133,30 +133,45 @@ struct Leg {
   int category = -1;
 };
 
+[[noreturn]] void ThrowUndrawable(const Leg& leg) {
+  throw LumoError({.Kind = leg.blockMinutes == 0 ? FailureKind::InvalidFloatOperation
+                                                 : FailureKind::DivisionByZero,
+                   .Index = leg.category,
+                   .Field = DirectionField::TotalRunTimes,
+                   .Record = static_cast<std::size_t>(leg.direction)});
+}
+
 // Draws the leg's line and gives the far point, where its label goes.
-Point64 DrawLeg(ClippedDrawing& drawing, const Leg& leg) {
-  const std::optional<LegLine> line = LegLineOf(leg.place, leg.distance, leg.stationY, leg.timeSign,
-                                                leg.totalMinutes, leg.blockMinutes, leg.siding);
-  if (!line) {
-    throw LumoError({.Kind = leg.blockMinutes == 0 ? FailureKind::InvalidFloatOperation
-                                                   : FailureKind::DivisionByZero,
-                     .Index = leg.category,
-                     .Field = DirectionField::TotalRunTimes,
-                     .Record = static_cast<std::size_t>(leg.direction)});
-  }
-  drawing.Line(line->station, line->block);
-  if (line->dotted) {
+Point64 DrawLeg(ClippedDrawing& drawing, const LegLine& line) {
+  drawing.Line(line.station, line.block);
+  if (line.dotted) {
     drawing.canvas().SetPenStyle(PenStyle::Dot);
-    drawing.Line(line->block, line->far);
+    drawing.Line(line.block, line.far);
     drawing.canvas().SetPenStyle(PenStyle::Solid);
   }
-  return line->far;
+  return line.far;
 }
 
 void DrawLabel(ClippedDrawing& drawing, Point64 far, std::int64_t dy, std::string_view label) {
   label = DrawnPart(label);
   const int width = drawing.canvas().TextWidth(label);
   drawing.TextOut(far.x - width / 2, far.y + dy, label, width);
+}
+
+// Whether any of a train's lines and labels can reach rows the canvas draws. A label stands a line
+// of text above or below the end of its leg.
+bool DrawsAnyRowOf(const Canvas& canvas, const std::array<std::optional<LegLine>, 2>& lines) {
+  constexpr std::int64_t LabelReach = 64;
+  std::int64_t top = std::numeric_limits<std::int64_t>::max();
+  std::int64_t bottom = std::numeric_limits<std::int64_t>::min();
+  for (const std::optional<LegLine>& line : lines) {
+    if (!line) continue;
+    for (const Point64& point : {line->station, line->block, line->far}) {
+      top = std::min(top, point.y);
+      bottom = std::max(bottom, point.y);
+    }
+  }
+  return top <= bottom && canvas.DrawsRows(top - LabelReach, bottom + LabelReach + 1);
 }
 
 // Draws one train's legs and labels. Every run time is looked up before anything of the train is
@@ -168,27 +183,37 @@ void DrawTrain(ClippedDrawing& drawing, const Timetable& timetable, const Timeta
   if (legs.Count == 0) return;
 
   std::array<Leg, 2> drawn;
+  std::array<std::optional<LegLine>, 2> lines;
   for (std::size_t k = 0; k < legs.Count; ++k) {
     const GraphLeg& leg = legs.Legs[k];
     const auto direction = static_cast<std::size_t>(leg.Direction);
     const std::int32_t total = lookups.TotalMinutes(leg.Direction, leg.Category);
-    drawn[k] = {.place = places[direction],
-                .distance = timetable.Directions[direction].Distance,
-                .stationY = StationY(leg.Arrival ? train.Arrival : train.Departure),
-                .timeSign = leg.Arrival ? -1 : +1,
-                .totalMinutes = total,
-                .blockMinutes = lookups.BlockMinutes(leg.Direction, leg.Category, total),
-                .siding = leg.Siding,
-                .direction = leg.Direction,
-                .category = leg.Category};
+    const Leg& made =
+        drawn[k] = {.place = places[direction],
+                    .distance = timetable.Directions[direction].Distance,
+                    .stationY = StationY(leg.Arrival ? train.Arrival : train.Departure),
+                    .timeSign = leg.Arrival ? -1 : +1,
+                    .totalMinutes = total,
+                    .blockMinutes = lookups.BlockMinutes(leg.Direction, leg.Category, total),
+                    .siding = leg.Siding,
+                    .direction = leg.Direction,
+                    .category = leg.Category};
+    lines[k] = LegLineOf(made.place, made.distance, made.stationY, made.timeSign, made.totalMinutes,
+                         made.blockMinutes, made.siding);
   }
+  // A train wholly outside the rows a canvas draws is left out, though not its failures.
+  const bool shown = DrawsAnyRowOf(drawing.canvas(), lines);
 
-  drawing.canvas().SetPenColor(
-      timetable.Categories[static_cast<std::size_t>(legs.Legs[0].Category)].Colour);
-  DrawLabel(drawing, DrawLeg(drawing, drawn[0]), -14, train.Number);
+  if (!lines[0]) ThrowUndrawable(drawn[0]);
+  if (shown) {
+    drawing.canvas().SetPenColor(
+        timetable.Categories[static_cast<std::size_t>(legs.Legs[0].Category)].Colour);
+    DrawLabel(drawing, DrawLeg(drawing, *lines[0]), -14, train.Number);
+  }
   if (legs.Count == 2) {
+    if (!lines[1]) ThrowUndrawable(drawn[1]);
     const Text& departureLabel = !IsNone(train.DepNumber) ? train.DepNumber : train.Number;
-    DrawLabel(drawing, DrawLeg(drawing, drawn[1]), 2, departureLabel);
+    if (shown) DrawLabel(drawing, DrawLeg(drawing, *lines[1]), 2, departureLabel);
   }
 }
 

@@ -19,11 +19,26 @@ constexpr std::int64_t BandBytes = 3 * 1024 * 1024;
 
 void DrawingQueue::Start(const PixelRows& picture) {
   picture_ = picture;
+  rowsTop_ = 0;
+  rowsBottom_ = picture.height;
   operations_.clear();
   penWidths_.clear();
   // All at once: grown step by step, the queue would at its last step take half as much again.
   // Pages of it that a small picture's few operations never reach are never touched.
   operations_.reserve(MostOperations);
+}
+
+void DrawingQueue::LimitRows(int top, int bottom) {
+  Draw();
+  const int bandRows = BandRows(picture_);
+  top = std::clamp(top, 0, picture_.height);
+  bottom = std::clamp(bottom, top, picture_.height);
+  rowsTop_ = top / bandRows * bandRows;
+  rowsBottom_ =
+      top == bottom
+          ? rowsTop_
+          : static_cast<int>(std::min<std::int64_t>(
+                (std::int64_t{bottom} + bandRows - 1) / bandRows * bandRows, picture_.height));
 }
 
 DrawingQueue::Rows DrawingQueue::RowsOf(const Operation& operation) const {
@@ -62,7 +77,7 @@ std::uint8_t DrawingQueue::PenFor(int width) {
 
 void DrawingQueue::Add(const Operation& operation) {
   const Rows rows = RowsOf(operation);
-  if (rows.top >= rows.bottom) return;
+  if (rows.top >= rows.bottom || !DrawsRows(rows.top, rows.bottom)) return;
   if (operations_.size() >= MostOperations) Draw();
   operations_.push_back(operation);
 }
@@ -247,9 +262,15 @@ void DrawingQueue::Draw() {
 
   // Each operation listed under every band it touches, in the order queued.
   bandStarts_.assign(static_cast<std::size_t>(bands) + 1, 0);
-  for (const Operation& operation : operations_) {
+  // Bands outside the rows drawn are left empty.
+  const auto bandsOf = [&](const Operation& operation) {
     const Rows rows = RowsOf(operation);
-    for (int band = rows.top >> bandShift; band <= (rows.bottom - 1) >> bandShift; ++band) {
+    return std::pair{std::max(rows.top, rowsTop_) >> bandShift,
+                     (std::min(rows.bottom, rowsBottom_) - 1) >> bandShift};
+  };
+  for (const Operation& operation : operations_) {
+    const auto [first, last] = bandsOf(operation);
+    for (int band = first; band <= last; ++band) {
       ++bandStarts_[static_cast<std::size_t>(band) + 1];
     }
   }
@@ -259,13 +280,13 @@ void DrawingQueue::Draw() {
   byBand_.resize(bandStarts_.back());
   std::vector<std::uint32_t> next(bandStarts_.begin(), bandStarts_.end() - 1);
   for (std::uint32_t i = 0; i < operations_.size(); ++i) {
-    const Rows rows = RowsOf(operations_[i]);
-    for (int band = rows.top >> bandShift; band <= (rows.bottom - 1) >> bandShift; ++band) {
+    const auto [first, last] = bandsOf(operations_[i]);
+    for (int band = first; band <= last; ++band) {
       byBand_[next[static_cast<std::size_t>(band)]++] = i;
     }
   }
 
-  for (int band = 0; band < bands; ++band) {
+  for (int band = rowsTop_ >> bandShift; band < bands && band * bandRows < rowsBottom_; ++band) {
     const int top = band * bandRows;
     const int bottom = std::min(top + bandRows, picture_.height);
     DrawBand(top, bottom, bandStarts_[static_cast<std::size_t>(band)],

@@ -19,9 +19,20 @@ class DrawingQueue {
   // 100,000 trains takes a tenth longer with a queue of a quarter of this.
   static constexpr std::size_t MostOperations = 131072;
 
-  // The picture the operations will be drawn on; forgets what was queued.
+  // The picture the operations will be drawn on; forgets what was queued. Every row of it is
+  // drawn until LimitRows.
   void Start(const PixelRows& picture);
   bool Empty() const { return operations_.empty(); }
+
+  // Only rows top..bottom-1 are drawn from now on, rounded out to whole bands: the pixels there
+  // are those of drawing every row, and the other rows are left as they are.
+  void LimitRows(int top, int bottom);
+  // The rows drawn, as LimitRows rounded them.
+  std::pair<int, int> RowsDrawn() const { return {rowsTop_, rowsBottom_}; }
+  // Whether drawing in rows top..bottom-1 can change a pixel.
+  bool DrawsRows(std::int64_t top, std::int64_t bottom) const {
+    return top < rowsBottom_ && bottom > rowsTop_;
+  }
 
   void Fill(int left, int top, int right, int bottom, std::uint32_t color);
   void Line(int x0, int y0, int x1, int y1, const LinePen& pen);
@@ -75,6 +86,8 @@ class DrawingQueue {
   void DrawInBand(const Operation& operation, int bandTop, int bandBottom) const;
 
   PixelRows picture_;
+  int rowsTop_ = 0;  // the rows drawn, whole bands
+  int rowsBottom_ = 0;
   std::vector<Operation> operations_;
   std::vector<int> penWidths_;             // the widths of the queued lines, each once
   std::vector<std::uint32_t> bandStarts_;  // per band of rows, where its operations begin

@@ -16,6 +16,9 @@ namespace lumo {
 
 namespace {
 
+// A step of drawing pending rows writes about this much of the picture: a few tens of
+// milliseconds for the most crowded graph.
+constexpr std::int64_t PendingStepBytes = 8 * 1024 * 1024;
 // Texts longer than this are drawn straight through QPainter instead of from the cache.
 constexpr std::size_t LongestCachedText = 256;
 // Enough for the labels of several thousand trains: a label's ink takes about a hundred bytes.
@@ -59,16 +62,138 @@ QImageCanvas::~QImageCanvas() = default;
 bool QImageCanvas::BeginDrawing() {
   if (pixels_) return true;
   if (image_.isNull()) return false;
+  // Drawn over as it is: it must be whole first.
+  if (!limit_) CompletePicture();
   pixels_ = reinterpret_cast<QRgb*>(image_.bits());  // unshares the buffer once
   stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   queue_.Start(Pixels());
+  if (limit_) queue_.LimitRows(limit_->top, limit_->bottom);
   return true;
+}
+
+const QImage& QImageCanvas::ImageOfRows(int top, int bottom) const {
+  DrawPendingBetween(top, bottom);
+  queue_.Draw();
+  return image_;
+}
+
+int QImageCanvas::PendingBandRows() const {
+  return DrawingQueue::BandRows({nullptr,
+                                 image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+                                 image_.width(), image_.height()});
+}
+
+void QImageCanvas::DropPending() const {
+  redraw_ = nullptr;
+  pendingBands_.clear();
+  pendingCount_ = 0;
+}
+
+void QImageCanvas::DrawInPart(int top, int bottom, std::function<void()> redraw) {
+  EndDrawing();
+  DropPending();
+  ForgetInksIfFull();
+  cleared_ = false;
+  limit_ = RowLimit{top, bottom};
+  // The rows of the first run are drawn, whether it ends or fails; the others wait, unless the
+  // run put a blank picture in place.
+  const auto afterFirstRun = [&] {
+    EndDrawing();
+    limit_.reset();
+    if (cleared_ || image_.isNull()) return;
+    const int bandRows = PendingBandRows();
+    const int bands = (image_.height() + bandRows - 1) / bandRows;
+    pendingBands_.assign(static_cast<std::size_t>(bands), true);
+    pendingCount_ = pendingBands_.size();
+    const int first = std::clamp(top, 0, image_.height()) / bandRows;
+    const int end =
+        top >= bottom ? first : (std::min(bottom, image_.height()) + bandRows - 1) / bandRows;
+    for (int band = first; band < end; ++band) {
+      pendingBands_[static_cast<std::size_t>(band)] = false;
+      --pendingCount_;
+    }
+    redraw_ = std::move(redraw);
+  };
+  try {
+    redraw();
+  } catch (...) {
+    afterFirstRun();
+    throw;
+  }
+  afterFirstRun();
+}
+
+bool QImageCanvas::Pending() const {
+  return redraw_ && pendingCount_ > 0;
+}
+
+void QImageCanvas::DrawPendingBetween(int top, int bottom) const {
+  if (!Pending() || drawingPending_ || top >= bottom || bottom <= 0) return;
+  const int bandRows = PendingBandRows();
+  const auto bands = static_cast<int>(pendingBands_.size());
+  int first = std::max(top, 0) / bandRows;
+  int last = std::min((bottom - 1) / bandRows, bands - 1);
+  while (first <= last && !pendingBands_[static_cast<std::size_t>(first)]) ++first;
+  while (last >= first && !pendingBands_[static_cast<std::size_t>(last)]) --last;
+  if (first > last) return;
+
+  const QSize size = image_.size();
+  drawingPending_ = true;
+  limit_ = RowLimit{first * bandRows, (last + 1) * bandRows};
+  try {
+    redraw_();
+  } catch (...) {
+    // The first run told what failed; this one drew what it could, as that one did.
+  }
+  limit_.reset();
+  drawingPending_ = false;
+  if (cleared_ || image_.size() != size) {
+    // The redraw no longer draws the picture it began.
+    DropPending();
+    return;
+  }
+  for (int band = first; band <= last; ++band) {
+    if (pendingBands_[static_cast<std::size_t>(band)]) {
+      pendingBands_[static_cast<std::size_t>(band)] = false;
+      --pendingCount_;
+    }
+  }
+  if (pendingCount_ == 0) DropPending();
+}
+
+void QImageCanvas::DrawPendingRows() const {
+  if (!Pending()) return;
+  const int bandRows = PendingBandRows();
+  const auto bands = pendingBands_.size();
+  std::size_t first = 0;
+  while (!pendingBands_[first]) ++first;
+  const std::int64_t bandBytes = std::int64_t{bandRows} * image_.bytesPerLine();
+  std::size_t end = first + 1;
+  while (end < bands && pendingBands_[end] &&
+         static_cast<std::int64_t>(end + 1 - first) * bandBytes <= PendingStepBytes) {
+    ++end;
+  }
+  DrawPendingBetween(static_cast<int>(first) * bandRows, static_cast<int>(end) * bandRows);
+}
+
+void QImageCanvas::CompletePicture() const {
+  if (Pending()) DrawPendingBetween(0, image_.height());
+  queue_.Draw();
+}
+
+bool QImageCanvas::DrawsRows(std::int64_t top, std::int64_t bottom) const {
+  return !limit_ || pixels_ == nullptr || queue_.DrawsRows(top, bottom);
 }
 
 void QImageCanvas::EndDrawing() {
   queue_.Draw();
   pixels_ = nullptr;
   scratch_.Finish();
+  // The runs of a redraw in part share the inks, each drawing other texts.
+  if (!limit_ && !Pending()) ForgetInksIfFull();
+}
+
+void QImageCanvas::ForgetInksIfFull() {
   if (inksFull_) {
     inks_ = TextInkCache(InkCacheBytes);
     inksFull_ = false;
@@ -82,6 +207,8 @@ PixelRows QImageCanvas::Pixels() const {
 
 void QImageCanvas::SetSize(int width, int height) {
   EndDrawing();
+  // Drawn whole from now on.
+  if (!limit_) DropPending();
   if (image_.width() == width && image_.height() == height) return;
   QImage fresh;
   if (width > 0 && height > 0) fresh = NewPicture(width, height);
@@ -100,6 +227,8 @@ void QImageCanvas::EnsurePicture() {
 
 void QImageCanvas::ClearPicture() {
   EndDrawing();
+  if (!limit_) DropPending();
+  cleared_ = true;
   QImage blank(controlSize_, QImage::Format_RGB32);
   if (blank.isNull()) {
     throw LumoError({.Kind = FailureKind::NotEnoughMemory, .Value = "pusty obraz wykresu"});
@@ -183,6 +312,10 @@ const QImageCanvas::Lettering& QImageCanvas::Remember(std::string_view text,
 void QImageCanvas::DrawTextWithPainter(int x, int y, const QString& text) {
   queue_.Draw();
   QPainter painter(&image_);
+  if (limit_) {
+    const auto [top, bottom] = queue_.RowsDrawn();
+    painter.setClipRect(0, top, image_.width(), bottom - top);
+  }
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setFont(font_);
   painter.setPen(QColor(BlackPixel));

@@ -8,10 +8,13 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "graph/canvas.h"
 #include "raster/drawing_queue.h"
@@ -49,11 +52,26 @@ class QImageCanvas final : public Canvas {
 
   bool HasPicture() const { return !image_.isNull(); }
   QSize ControlSize() const { return controlSize_; }
-  // The picture. Copy it only between redraws: a redraw writes into the image's own buffer.
+  QSize PictureSize() const { return image_.size(); }
+  // The picture, whole. Copy it only between redraws: a redraw writes into the image's own buffer.
   const QImage& Image() const {
-    queue_.Draw();
+    CompletePicture();
     return image_;
   }
+  // The picture, with at least rows top..bottom-1 drawn.
+  const QImage& ImageOfRows(int top, int bottom) const;
+
+  // A redraw in part: redraw draws the picture, and is run at once to draw only rows top..bottom-1
+  // (in whole bands of rows); the other rows are drawn by running it again for them when they are
+  // asked for (Image, ImageOfRows, DrawPendingRows). It must draw the same picture every time, so
+  // what it draws from must not change until the picture is complete or redrawn. Its failures
+  // come from the first run; the later runs draw what they can.
+  void DrawInPart(int top, int bottom, std::function<void()> redraw);
+  // Whether rows of a redraw in part are still to be drawn.
+  bool Pending() const;
+  // Draws the next few pending rows, a step small enough to keep the window answering.
+  void DrawPendingRows() const;
+  void CompletePicture() const;
 
   // Throws LumoError when the picture cannot be made; the old one then stays.
   void SetSize(int width, int height) override;
@@ -69,10 +87,17 @@ class QImageCanvas final : public Canvas {
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override;
+  bool DrawsRows(std::int64_t top, std::int64_t bottom) const override;
 
  private:
   bool BeginDrawing();
   void EndDrawing();
+  // Runs the redraw in part for rows top..bottom-1 that are still to be drawn.
+  void DrawPendingBetween(int top, int bottom) const;
+  int PendingBandRows() const;
+  void DropPending() const;
+  // A full cache is emptied when a redraw ends, so that it holds the texts of the next one.
+  void ForgetInksIfFull();
   PixelRows Pixels() const;
   // How a short text is drawn: its whole ink, kept once measured and inked, or the inks of its
   // glyphs one after another.
@@ -93,13 +118,26 @@ class QImageCanvas final : public Canvas {
   // Fills, lines and texts wait here until the end of drawing, or until something else is drawn.
   mutable DrawingQueue queue_;
 
+  // Drawing only some rows: those of the first run of a redraw in part, or of a later one.
+  struct RowLimit {
+    int top = 0;
+    int bottom = 0;
+  };
+  mutable std::optional<RowLimit> limit_;
+  // The redraw in part and, per band of PendingBandRows rows, whether it is still to be drawn.
+  // Drawing them when the picture is read is part of reading it, hence mutable.
+  mutable std::function<void()> redraw_;
+  mutable std::vector<bool> pendingBands_;
+  mutable std::size_t pendingCount_ = 0;
+  mutable bool drawingPending_ = false;
+  bool cleared_ = false;  // set when ClearPicture put a blank picture in place
+
   QFont font_;
   QFontMetrics metrics_;
   int fontAscent_ = 0;
   int fontHeight_ = 0;
   TextInkCache inks_;
-  // Set when a text did not fit in inks_; a full cache is emptied when the drawing ends, so that
-  // it holds the texts of the next redraw.
+  // Set when a text did not fit in inks_.
   bool inksFull_ = false;
   std::string lastText_;
   Lettering last_;  // of lastText_

@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <memory>
 
 #include "graph/redraw_graph.h"
+#include "model/timetable_lookups.h"
 #include "render/fonts.h"
 #include "ui/colour_swatch.h"
 #include "ui/field_hints.h"
@@ -90,7 +93,11 @@ void TForm1::ConnectHandlers() {
   const auto connectButton = [this](QPushButton* button, void (TForm1::*handler)(),
                                     const QString& making) {
     connect(button, &QPushButton::clicked, this, [this, handler, making] {
-      RunHandler(*dialogs_, making, [this, handler] { (this->*handler)(); });
+      RunHandler(*dialogs_, making, [this, handler] {
+        // The rows still to be drawn are drawn from the timetable as it is, before it changes.
+        canvas_.CompletePicture();
+        (this->*handler)();
+      });
     });
   };
   const QString graph = QStringLiteral(" i wykres ruchu");
@@ -121,7 +128,11 @@ void TForm1::Redraw() {
   // The outline points at trains by their place in the list, which a change may have moved.
   Image2->ClearOutline();
   try {
-    RedrawGraph(timetable_, canvas_);
+    // The rows in view at once, the others when they are shown or the window is idle.
+    const QScrollBar* rows = ScrollBox1->verticalScrollBar();
+    auto lookups = std::make_shared<const TimetableLookups>(timetable_);
+    canvas_.DrawInPart(rows->value(), rows->value() + ScrollBox1->viewport()->height(),
+                       [this, lookups] { RedrawGraph(timetable_, *lookups, canvas_); });
   } catch (...) {
     Image2->PictureChanged();
     ShowProblems();

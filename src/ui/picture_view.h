@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct OutlineFrame {
 
 // Shows the traffic graph's picture straight from the canvas's image, at its full size, so that
 // a scroll area around it scrolls over the whole picture. Shows nothing while there is none.
+// Rows of a redraw in part are drawn when they come into view, and the others step by step while
+// the window has nothing else to do.
 // Frames of an outline are painted over the picture on the screen only: the canvas's image, and
 // so every file made from it, never holds them.
 class PictureView final : public QWidget {
@@ -41,7 +44,10 @@ class PictureView final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void DrawPendingStep();
+
   const QImageCanvas& canvas_;
+  QTimer* pendingRows_;
   std::vector<OutlineFrame> outline_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,73 @@ TEST(DrawingQueue, LinesOfManyWidthsKeepTheirWidths) {
   }
   queue.Draw();
   EXPECT_EQ(queued, direct);
+}
+
+// Drawing limited to some rows gives those rows, rounded out to whole bands, the pixels of drawing
+// every row, and leaves the others alone.
+TEST(DrawingQueue, RowsLimitedToAWindowAreThoseOfTheWholeDrawing) {
+  constexpr int Width = 2240;
+  const int band = DrawingQueue::BandRows({nullptr, Width, Width, 1});
+  const int height = 4 * band + band / 2;
+  const TextInk ink{.left = 0,
+                    .top = -3,
+                    .columns = 5,
+                    .rows = 9,
+                    .bits = std::vector<std::uint64_t>(9, 0b10110)};
+  // The same operations each time: std::rand after std::srand(7).
+  const auto draw = [&](DrawingQueue& queue) {
+    for (int i = 0; i < 3000; ++i) {
+      const int x = std::rand() % (Width + 40) - 20;
+      const int y = std::rand() % (height + 40) - 20;
+      const auto color = static_cast<std::uint32_t>(std::rand());
+      switch (i % 4) {
+        case 0:
+          queue.Fill(x, y, x + std::rand() % 300, y + std::rand() % (2 * band), color);
+          break;
+        case 1:
+          queue.Line(x, y, x + std::rand() % 200 - 100, y + std::rand() % (3 * band) - band,
+                     {.color = color, .width = 1 + i % 3, .dotted = i % 8 == 1});
+          break;
+        case 2:
+          queue.Line(x, y, x, y + std::rand() % 100, {.color = color, .width = 2});
+          break;
+        default:
+          queue.Ink(x, y, ink, color);
+      }
+    }
+  };
+  constexpr std::uint32_t Untouched = 0xA5A5A5A5u;
+  std::vector<std::uint32_t> whole(std::size_t{Width} * static_cast<std::size_t>(height),
+                                   Untouched);
+  DrawingQueue queue;
+  std::srand(7);
+  queue.Start({whole.data(), Width, Width, height});
+  draw(queue);
+  queue.Draw();
+
+  struct Window {
+    int top, bottom, drawnTop, drawnBottom;
+  };
+  for (const Window& window :
+       {Window{0, 1, 0, band}, Window{band - 1, band + 1, 0, 2 * band},
+        Window{band, 2 * band, band, 2 * band}, Window{3 * band + 5, height + 50, 3 * band, height},
+        Window{-100, height + 100, 0, height}, Window{2 * band, 2 * band, 2 * band, 2 * band}}) {
+    std::vector<std::uint32_t> part(whole.size(), Untouched);
+    std::srand(7);
+    queue.Start({part.data(), Width, Width, height});
+    queue.LimitRows(window.top, window.bottom);
+    EXPECT_EQ(queue.RowsDrawn(), std::pair(window.drawnTop, window.drawnBottom));
+    draw(queue);
+    queue.Draw();
+    for (int y = 0; y < height; ++y) {
+      const auto row = part.begin() + static_cast<std::ptrdiff_t>(y) * Width;
+      const bool drawn = y >= window.drawnTop && y < window.drawnBottom;
+      const bool right = drawn ? std::equal(row, row + Width, whole.begin() + (row - part.begin()))
+                               : std::all_of(row, row + Width,
+                                             [](std::uint32_t word) { return word == Untouched; });
+      ASSERT_TRUE(right) << "window " << window.top << ".." << window.bottom << ", row " << y;
+    }
+  }
 }
 
 }  // namespace

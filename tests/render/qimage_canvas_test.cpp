@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "graph/redraw_graph.h"
 #include "io/codec.h"
@@ -109,6 +110,12 @@ class ReferenceCanvas final : public Canvas {
                                          << " and " << expected.width() << "x" << expected.height();
   }
   for (int y = 0; y < actual.height(); ++y) {
+    // Rows of one format are compared whole first: most of them are the same.
+    if (actual.format() == expected.format() &&
+        std::memcmp(actual.constScanLine(y), expected.constScanLine(y),
+                    static_cast<std::size_t>(actual.bytesPerLine())) == 0) {
+      continue;
+    }
     for (int x = 0; x < actual.width(); ++x) {
       if (actual.pixel(x, y) != expected.pixel(x, y)) {
         return ::testing::AssertionFailure()
@@ -273,6 +280,97 @@ TEST(QImageCanvas, DrawsAGraphOfManyLabelsAsTheReference) {
     RedrawGraph(timetable, canvas);
     EXPECT_TRUE(SamePixels(canvas.Image(), reference.image)) << "redraw " << redraw;
   }
+}
+
+// A crowded day in a picture of several bands of rows; with fail, a train at noon whose direction
+// cannot be drawn stops the redraw half way.
+Timetable CrowdedDay(bool fail) {
+  Timetable timetable;
+  timetable.Categories = {Category("Os", 0x0000FF), Category("Ex", 0x00AA00)};
+  timetable.Directions = {Direction("A", true, 2, "10,8", "4,3"), Direction("B", false, 10, "6,9"),
+                          Direction("C", true, 8, "30,12", "none"),
+                          Direction("F", false, 3, "6,0")};
+  for (int i = 0; i < 3000; ++i) {
+    const std::string time = FormatClock(static_cast<float>(i * 7 % 1440) / 1440.0f);
+    // Labels too long for the canvas's inks are drawn by QPainter, some across a band's edge.
+    const std::string number =
+        i % 25 == 3 ? std::string(300, '7') : (i % 7 == 0 ? "Wr" : "") + std::to_string(i);
+    const bool failing = fail && i == 1500;
+    timetable.Trains.push_back(Train({.number = number,
+                                      .category = i % 5 == 0 || failing ? "Ex" : "Os",
+                                      .from = failing ? "F" : (i % 2 ? "A" : "C"),
+                                      .to = i % 3 ? "A" : "B",
+                                      .arrival = time.c_str(),
+                                      .departure = time.c_str()}));
+  }
+  return timetable;
+}
+
+::testing::AssertionResult SameRows(const QImage& actual, const QImage& expected, int top,
+                                    int bottom) {
+  return SamePixels(actual.copy(0, top, actual.width(), bottom - top),
+                    expected.copy(0, top, expected.width(), bottom - top));
+}
+
+// A redraw in part draws the rows in view at once and the others when they are asked for, in
+// whatever order and steps: each row ends as a whole redraw draws it, also when the redraw fails.
+TEST(QImageCanvas, RedrawInPartEndsAsTheWholeRedraw) {
+  struct Asking {
+    const char* name;
+    void (*ask)(const QImageCanvas& canvas);
+  };
+  const Asking askings[] = {{"whole picture", [](const QImageCanvas& canvas) { canvas.Image(); }},
+                            {"steps",
+                             [](const QImageCanvas& canvas) {
+                               while (canvas.Pending()) canvas.DrawPendingRows();
+                             }},
+                            {"rows from the bottom up", [](const QImageCanvas& canvas) {
+                               for (int top = GraphHeight - 300; top > -300; top -= 300) {
+                                 canvas.ImageOfRows(top, top + 300);
+                               }
+                             }}};
+  for (const bool fail : {false, true}) {
+    const Timetable timetable = CrowdedDay(fail);
+    ReferenceCanvas reference;
+    if (fail) {
+      EXPECT_THROW(RedrawGraph(timetable, reference), LumoError);
+    } else {
+      RedrawGraph(timetable, reference);
+    }
+    for (const Asking& asking : askings) {
+      SCOPED_TRACE(std::string(asking.name) + (fail ? ", failing" : ""));
+      QImageCanvas canvas;
+      const auto redraw = [&] { RedrawGraph(timetable, canvas); };
+      if (fail) {
+        EXPECT_THROW(canvas.DrawInPart(2000, 2400, redraw), LumoError);
+      } else {
+        canvas.DrawInPart(2000, 2400, redraw);
+      }
+      ASSERT_TRUE(canvas.Pending());
+      EXPECT_TRUE(SameRows(canvas.ImageOfRows(2000, 2400), reference.image, 2000, 2400));
+      asking.ask(canvas);
+      EXPECT_FALSE(canvas.Pending());
+      EXPECT_TRUE(SamePixels(canvas.Image(), reference.image));
+    }
+  }
+}
+
+// A picture drawn whole, or blank, leaves nothing pending; a plain redraw ends a redraw in part.
+TEST(QImageCanvas, NothingPendsOfABlankPictureOrAfterAPlainRedraw) {
+  QImageCanvas canvas;
+  const Timetable empty;
+  canvas.DrawInPart(0, 100, [&] { RedrawGraph(empty, canvas); });
+  EXPECT_FALSE(canvas.Pending());
+  EXPECT_EQ(canvas.PictureSize(), BlankPictureSize);
+
+  const Timetable crowded = CrowdedDay(false);
+  canvas.DrawInPart(0, 100, [&] { RedrawGraph(crowded, canvas); });
+  EXPECT_TRUE(canvas.Pending());
+  RedrawGraph(crowded, canvas);
+  EXPECT_FALSE(canvas.Pending());
+  ReferenceCanvas reference;
+  RedrawGraph(crowded, reference);
+  EXPECT_TRUE(SamePixels(canvas.Image(), reference.image));
 }
 
 // Lines with ends far outside the picture: only what lies inside is drawn, and quickly.

@@ -1,5 +1,6 @@
 // "Zapisz wykres" in each format, and what the graph shows after the lists lose their directions
 // or a new file is loaded.
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -9,7 +10,10 @@
 #include <tuple>
 
 #include "form_fixture.h"
+#include "graph/redraw_graph.h"
+#include "render/qimage_canvas.h"
 #include "support/file_bytes.h"
+#include "support/sample_files.h"
 #include "ui/picture_view.h"
 
 namespace lumo {
@@ -174,6 +178,46 @@ TEST_F(GraphFileTest, AfterALoadTheGraphShowsTheStartOfTheDay) {
   dialogs_->fileAnswers = {std::nullopt};
   Click("Button13");
   EXPECT_EQ(down->value(), 1000);
+}
+
+// A load draws the rows in view and leaves the others for when they are shown or the window is
+// idle: wherever the view is scrolled it shows the graph, and the picture ends as a whole redraw
+// of the lists. A change before the picture is whole starts it anew.
+TEST_F(GraphFileTest, RowsOutOfViewAreDrawnWhenShownOrWhenTheWindowIsIdle) {
+  const QString crowded = folder_.filePath("crowded.rpr");
+  Spit(crowded, test::WithTrainsRepeated(Slurp(Sample), 30));
+  const QImageCanvas& canvas = form_->GraphCanvas();
+  QScrollArea& area = *form_->ScrollBox1;
+  const auto wholeRedraw = [&] {
+    QImageCanvas whole;
+    RedrawGraph(form_->Lists(), whole);
+    return whole.Image().copy();
+  };
+  // What the view shows where it is scrolled, next to the same part of the whole picture.
+  const auto expectViewShows = [&](const QImage& whole, const char* where) {
+    const QImage shown = area.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect part(area.horizontalScrollBar()->value(), area.verticalScrollBar()->value(),
+                     shown.width(), shown.height());
+    EXPECT_TRUE(shown == whole.copy(part)) << where;
+  };
+
+  Load(crowded);
+  ASSERT_TRUE(canvas.Pending()) << "the whole picture was drawn at once";
+  const QImage whole = wholeRedraw();
+  expectViewShows(whole, "at the start of the day");
+  area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum() - 10);
+  ASSERT_TRUE(canvas.Pending());
+  expectViewShows(whole, "at its end");
+  while (canvas.Pending()) QCoreApplication::processEvents();
+  EXPECT_TRUE(canvas.Image() == whole);
+
+  Load(crowded);
+  ASSERT_TRUE(canvas.Pending());
+  Find<QCheckBox>("CheckBox4")->setChecked(true);
+  Click("Button17");  // "Usuń wsz." of the trains
+  ASSERT_TRUE(form_->Lists().Trains.empty());
+  while (canvas.Pending()) QCoreApplication::processEvents();
+  EXPECT_TRUE(canvas.Image() == wholeRedraw());
 }
 
 }  // namespace
