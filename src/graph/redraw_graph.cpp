@@ -158,9 +158,9 @@ void DrawLabel(ClippedDrawing& drawing, Point64 far, std::int64_t dy, std::strin
   drawing.TextOut(far.x - width / 2, far.y + dy, label, width);
 }
 
-// Whether any of a train's lines and labels can reach rows the canvas draws. A label stands a line
-// of text above or below the end of its leg.
-bool DrawsAnyRowOf(const Canvas& canvas, const std::array<std::optional<LegLine>, 2>& lines) {
+// The rows a train's lines and labels can reach. A label stands a line of text above or below
+// the end of its leg.
+TrainRows RowsOf(const std::array<std::optional<LegLine>, 2>& lines) {
   constexpr std::int64_t LabelReach = 64;
   std::int64_t top = std::numeric_limits<std::int64_t>::max();
   std::int64_t bottom = std::numeric_limits<std::int64_t>::min();
@@ -171,16 +171,19 @@ bool DrawsAnyRowOf(const Canvas& canvas, const std::array<std::optional<LegLine>
       bottom = std::max(bottom, point.y);
     }
   }
-  return top <= bottom && canvas.DrawsRows(top - LabelReach, bottom + LabelReach + 1);
+  if (top > bottom) return {};
+  return {top - LabelReach, bottom + LabelReach + 1};
 }
 
-// Draws one train's legs and labels. Every run time is looked up before anything of the train is
-// drawn; a leg that divides by a total of 0 fails when it is drawn.
-void DrawTrain(ClippedDrawing& drawing, const Timetable& timetable, const TimetableLookups& lookups,
-               const std::vector<BandPlace>& places, std::size_t position) {
+// Draws one train's legs and labels, and gives the rows they reach. Every run time is looked up
+// before anything of the train is drawn; a leg that divides by a total of 0 fails when it is
+// drawn.
+TrainRows DrawTrain(ClippedDrawing& drawing, const Timetable& timetable,
+                    const TimetableLookups& lookups, const std::vector<BandPlace>& places,
+                    std::size_t position) {
   const TTrain& train = timetable.Trains[position];
   const GraphLegs legs = LegsOf(train, lookups.Links(position));
-  if (legs.Count == 0) return;
+  if (legs.Count == 0) return {};
 
   std::array<Leg, 2> drawn;
   std::array<std::optional<LegLine>, 2> lines;
@@ -202,7 +205,8 @@ void DrawTrain(ClippedDrawing& drawing, const Timetable& timetable, const Timeta
                          made.blockMinutes, made.siding);
   }
   // A train wholly outside the rows a canvas draws is left out, though not its failures.
-  const bool shown = DrawsAnyRowOf(drawing.canvas(), lines);
+  const TrainRows rows = RowsOf(lines);
+  const bool shown = rows.top < rows.bottom && drawing.canvas().DrawsRows(rows.top, rows.bottom);
 
   if (!lines[0]) ThrowUndrawable(drawn[0]);
   if (shown) {
@@ -215,13 +219,23 @@ void DrawTrain(ClippedDrawing& drawing, const Timetable& timetable, const Timeta
     const Text& departureLabel = !IsNone(train.DepNumber) ? train.DepNumber : train.Number;
     if (shown) DrawLabel(drawing, DrawLeg(drawing, *lines[1]), 2, departureLabel);
   }
+  return rows;
 }
 
+// known: the rows of the first trains, from an earlier run; learns those of the trains drawn
+// after them.
 void DrawTrains(ClippedDrawing& drawing, const Timetable& timetable,
-                const TimetableLookups& lookups, const std::vector<BandPlace>& places) {
+                const TimetableLookups& lookups, const std::vector<BandPlace>& places,
+                std::vector<TrainRows>* known) {
+  const Canvas& canvas = drawing.canvas();
   for (std::size_t i = 0; i < timetable.Trains.size(); ++i) {
+    if (known != nullptr && i < known->size()) {
+      const TrainRows& rows = (*known)[i];
+      if (rows.top >= rows.bottom || !canvas.DrawsRows(rows.top, rows.bottom)) continue;
+    }
     try {
-      DrawTrain(drawing, timetable, lookups, places, i);
+      const TrainRows rows = DrawTrain(drawing, timetable, lookups, places, i);
+      if (known != nullptr && i == known->size()) known->push_back(rows);
     } catch (LumoError& error) {
       error.failure().Train = i;
       throw;
@@ -229,7 +243,8 @@ void DrawTrains(ClippedDrawing& drawing, const Timetable& timetable,
   }
 }
 
-void DrawGraph(const Timetable& timetable, const TimetableLookups& lookups, Canvas& canvas) {
+void DrawGraph(const Timetable& timetable, const TimetableLookups& lookups, Canvas& canvas,
+               std::vector<TrainRows>* trainRows) {
   const std::int64_t width = GraphWidth(timetable.Directions);
   if (width == 0) {
     // Nothing to draw: the graph of trains that no longer exist must not stay in view.
@@ -259,7 +274,7 @@ void DrawGraph(const Timetable& timetable, const TimetableLookups& lookups, Canv
   for (const BandPlace& place : places) {
     drawing.Line({place.stationX, 0}, {place.stationX, GraphHeight});
   }
-  DrawTrains(drawing, timetable, lookups, places);
+  DrawTrains(drawing, timetable, lookups, places, trainRows);
 }
 
 void FinishRedraw(Canvas& canvas) {
@@ -281,14 +296,30 @@ void RedrawGraph(const Timetable& timetable, Canvas& canvas) {
   RedrawGraph(timetable, TimetableLookups(timetable), canvas);
 }
 
-void RedrawGraph(const Timetable& timetable, const TimetableLookups& lookups, Canvas& canvas) {
+namespace {
+
+void Redraw(const Timetable& timetable, const TimetableLookups& lookups, Canvas& canvas,
+            std::vector<TrainRows>* trainRows) {
   try {
-    DrawGraph(timetable, lookups, canvas);
+    DrawGraph(timetable, lookups, canvas, trainRows);
   } catch (...) {
     FinishRedraw(canvas);
     throw;
   }
   FinishRedraw(canvas);
+}
+
+}  // namespace
+
+void RedrawGraph(const Timetable& timetable, const TimetableLookups& lookups, Canvas& canvas) {
+  Redraw(timetable, lookups, canvas, nullptr);
+}
+
+RepeatedRedraw::RepeatedRedraw(const Timetable& timetable)
+    : timetable_(timetable), lookups_(timetable) {}
+
+void RepeatedRedraw::Run(Canvas& canvas) {
+  Redraw(timetable_, lookups_, canvas, &trainRows_);
 }
 
 }  // namespace lumo

@@ -38,4 +38,25 @@ void RedrawGraph(const Timetable& timetable, Canvas& canvas);
 // The same with the timetable's lookups built already.
 void RedrawGraph(const Timetable& timetable, const TimetableLookups& lookups, Canvas& canvas);
 
+// The rows a train's lines and labels can reach, top..bottom-1; none for a train not drawn.
+struct TrainRows {
+  std::int64_t top = 0;
+  std::int64_t bottom = 0;
+};
+
+// A redraw of one timetable to be run again and again, each time for other rows of a canvas that
+// draws only some (Canvas::DrawsRows): it keeps the timetable's lookups and learns the rows of each
+// train it draws, so that a later run passes at once over the trains that lie elsewhere. Each run
+// draws and fails as RedrawGraph does. The timetable must not change while it is used.
+class RepeatedRedraw {
+ public:
+  explicit RepeatedRedraw(const Timetable& timetable);
+  void Run(Canvas& canvas);
+
+ private:
+  const Timetable& timetable_;
+  TimetableLookups lookups_;
+  std::vector<TrainRows> trainRows_;  // of the first trains, as far as a run has drawn
+};
+
 }  // namespace lumo

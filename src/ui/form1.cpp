@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "graph/redraw_graph.h"
-#include "model/timetable_lookups.h"
 #include "render/fonts.h"
 #include "ui/colour_swatch.h"
 #include "ui/field_hints.h"
@@ -130,9 +129,9 @@ void TForm1::Redraw() {
   try {
     // The rows in view at once, the others when they are shown or the window is idle.
     const QScrollBar* rows = ScrollBox1->verticalScrollBar();
-    auto lookups = std::make_shared<const TimetableLookups>(timetable_);
+    auto redraw = std::make_shared<RepeatedRedraw>(timetable_);
     canvas_.DrawInPart(rows->value(), rows->value() + ScrollBox1->viewport()->height(),
-                       [this, lookups] { RedrawGraph(timetable_, *lookups, canvas_); });
+                       [this, redraw] { redraw->Run(canvas_); });
   } catch (...) {
     Image2->PictureChanged();
     ShowProblems();

@@ -313,7 +313,8 @@ Timetable CrowdedDay(bool fail) {
 }
 
 // A redraw in part draws the rows in view at once and the others when they are asked for, in
-// whatever order and steps: each row ends as a whole redraw draws it, also when the redraw fails.
+// whatever order and steps, each time passing over the trains it knows lie elsewhere: each row
+// ends as a whole redraw draws it, also when the redraw fails.
 TEST(QImageCanvas, RedrawInPartEndsAsTheWholeRedraw) {
   struct Asking {
     const char* name;
@@ -340,7 +341,8 @@ TEST(QImageCanvas, RedrawInPartEndsAsTheWholeRedraw) {
     for (const Asking& asking : askings) {
       SCOPED_TRACE(std::string(asking.name) + (fail ? ", failing" : ""));
       QImageCanvas canvas;
-      const auto redraw = [&] { RedrawGraph(timetable, canvas); };
+      RepeatedRedraw repeated(timetable);
+      const auto redraw = [&] { repeated.Run(canvas); };
       if (fail) {
         EXPECT_THROW(canvas.DrawInPart(2000, 2400, redraw), LumoError);
       } else {
