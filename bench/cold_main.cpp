@@ -196,10 +196,10 @@ int Run(int rounds) {
 
   const double hugeWarm = hugeLoad.MedianOfField("warm_ms");
   std::printf(
-      "  \"Wczytaj rozkład\" of the 100,000-train timetable and its redraw: cold %.1f ms; warm "
-      "%.1f "
-      "ms\n\n",
-      hugeLoad.MedianOfField("cold_ms"), hugeWarm);
+      "  \"Wczytaj rozkład\" of the 100,000-train timetable and its redraw, to the picture in view\n"
+      "  painted: cold %.1f ms; warm %.1f ms; warm until the rows out of view are drawn too, while\n"
+      "  the window is idle: %.1f ms\n\n",
+      hugeLoad.MedianOfField("cold_ms"), hugeWarm, hugeLoad.MedianOfField("warm_whole_ms"));
 
   const double sortTime = sort.MedianOf(&ProcessRun::milliseconds);
   // A timetable written from the file in a fresh process takes less than sorting the file's lines.
@@ -212,7 +212,8 @@ int Run(int rounds) {
   // more. Below 1: the program takes its large memory in huge pages (some 50 faults), where the
   // floor's plain malloc takes 4 KB pages, one fault each.
   PrintTarget("cold_first_load", coldLoad / coldFloor, 0.9);
-  // The window's load of a large timetable, from the click to the picture shown, in seconds.
+  // The window's load of a large timetable, from the click to the picture in view shown, in
+  // seconds.
   PrintTarget("window_load_100k_s", hugeWarm / 1000, 0.35);
   return 0;
 }
