@@ -12,7 +12,8 @@
 
 int main(int argc, char** argv) {
   const bool huge = argc == 3 && std::string(argv[2]) == "huge";
-  if (argc != 2 && !huge) {
+  // A name like an option ("--help") is asked for usage, not a file to write.
+  if ((argc != 2 && !huge) || argv[1][0] == '-') {
     std::fputs("usage: lumo_write_station FILE [huge]\n", stderr);
     return 2;
   }
