@@ -36,7 +36,8 @@ inline constexpr QSize BlankPictureSize(PictureControlWidth, PictureControlHeigh
 // - FillRect fills columns left..right-1 and rows top..bottom-1.
 // - Lines are drawn by DrawLinePixels (raster/pixel_lines.h), straight into the image.
 // Drawing is queued and carried out band by band of rows (raster/drawing_queue.h); it is all in
-// the image after EnsurePicture, which ends every redraw, or when the image is asked for.
+// the image after EnsurePicture, which ends every redraw, or when the image is asked for. A redraw
+// in part (DrawInPart) leaves the bands out of view to be drawn when they are asked for.
 // - TextOut fills the box of the text's advance and the font's height with the brush colour and
 //   draws the text on it in black, as QPainter::drawText does. The ink of short texts is kept
 //   as a bit mask, so that a redraw only copies it; where shaping allows, it is put together
