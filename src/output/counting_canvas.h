@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -93,6 +94,10 @@ class CountingCanvas final : public Canvas {
   int TextWidth(std::string_view text) override {
     Count();
     return next_.TextWidth(text);
+  }
+  // A question, not a drawing call: not counted.
+  bool DrawsRows(std::int64_t top, std::int64_t bottom) const override {
+    return next_.DrawsRows(top, bottom);
   }
 
  private:

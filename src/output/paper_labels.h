@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "graph/canvas.h"
@@ -33,6 +34,10 @@ class PaperLabels final : public Canvas {
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override { return canvas_.TextWidth(text); }
+  // A text moved right of the time scale keeps its rows.
+  bool DrawsRows(std::int64_t top, std::int64_t bottom) const override {
+    return canvas_.DrawsRows(top, bottom);
+  }
 
  private:
   Canvas& canvas_;
