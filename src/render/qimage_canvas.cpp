@@ -128,7 +128,8 @@ bool QImageCanvas::Pending() const {
 }
 
 void QImageCanvas::DrawPendingBetween(int top, int bottom) const {
-  if (!Pending() || drawingPending_ || top >= bottom || bottom <= 0) return;
+  // Not within a run, which has its rows limited already.
+  if (!Pending() || limit_ || top >= bottom || bottom <= 0) return;
   const int bandRows = PendingBandRows();
   const auto bands = static_cast<int>(pendingBands_.size());
   int first = std::max(top, 0) / bandRows;
@@ -138,7 +139,6 @@ void QImageCanvas::DrawPendingBetween(int top, int bottom) const {
   if (first > last) return;
 
   const QSize size = image_.size();
-  drawingPending_ = true;
   limit_ = RowLimit{first * bandRows, (last + 1) * bandRows};
   try {
     redraw_();
@@ -146,7 +146,6 @@ void QImageCanvas::DrawPendingBetween(int top, int bottom) const {
     // The first run told what failed; this one drew what it could, as that one did.
   }
   limit_.reset();
-  drawingPending_ = false;
   if (cleared_ || image_.size() != size) {
     // The redraw no longer draws the picture it began.
     DropPending();

@@ -130,7 +130,6 @@ class QImageCanvas final : public Canvas {
   mutable std::function<void()> redraw_;
   mutable std::vector<bool> pendingBands_;
   mutable std::size_t pendingCount_ = 0;
-  mutable bool drawingPending_ = false;
   bool cleared_ = false;  // set when ClearPicture put a blank picture in place
 
   QFont font_;
