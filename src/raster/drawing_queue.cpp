@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <tuple>
 
 namespace lumo {
 
@@ -30,15 +31,17 @@ void DrawingQueue::Start(const PixelRows& picture) {
 
 void DrawingQueue::LimitRows(int top, int bottom) {
   Draw();
-  const int bandRows = BandRows(picture_);
-  top = std::clamp(top, 0, picture_.height);
-  bottom = std::clamp(bottom, top, picture_.height);
-  rowsTop_ = top / bandRows * bandRows;
-  rowsBottom_ =
-      top == bottom
-          ? rowsTop_
-          : static_cast<int>(std::min<std::int64_t>(
-                (std::int64_t{bottom} + bandRows - 1) / bandRows * bandRows, picture_.height));
+  std::tie(rowsTop_, rowsBottom_) = WholeBands(picture_, top, bottom);
+}
+
+std::pair<int, int> DrawingQueue::WholeBands(const PixelRows& picture, int top, int bottom) {
+  const int bandRows = BandRows(picture);
+  top = std::clamp(top, 0, picture.height);
+  bottom = std::clamp(bottom, top, picture.height);
+  const int first = top / bandRows * bandRows;
+  if (top == bottom) return {first, first};
+  return {first, static_cast<int>(std::min<std::int64_t>(
+                     (std::int64_t{bottom} + bandRows - 1) / bandRows * bandRows, picture.height))};
 }
 
 DrawingQueue::Rows DrawingQueue::RowsOf(const Operation& operation) const {

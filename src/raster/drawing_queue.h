@@ -44,6 +44,8 @@ class DrawingQueue {
 
   // The rows of the bands a picture is drawn in: a power of two.
   static int BandRows(const PixelRows& picture);
+  // Rows top..bottom-1 of the picture rounded out to whole bands, as LimitRows draws them.
+  static std::pair<int, int> WholeBands(const PixelRows& picture, int top, int bottom);
 
  private:
   enum class Kind : std::uint8_t { Fill, Line, Ink };

@@ -77,10 +77,13 @@ const QImage& QImageCanvas::ImageOfRows(int top, int bottom) const {
   return image_;
 }
 
+PixelRows QImageCanvas::PictureRows() const {
+  return {nullptr, image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), image_.width(),
+          image_.height()};
+}
+
 int QImageCanvas::PendingBandRows() const {
-  return DrawingQueue::BandRows({nullptr,
-                                 image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
-                                 image_.width(), image_.height()});
+  return DrawingQueue::BandRows(PictureRows());
 }
 
 void QImageCanvas::DropPending() const {
@@ -105,10 +108,8 @@ void QImageCanvas::DrawInPart(int top, int bottom, std::function<void()> redraw)
     const int bands = (image_.height() + bandRows - 1) / bandRows;
     pendingBands_.assign(static_cast<std::size_t>(bands), true);
     pendingCount_ = pendingBands_.size();
-    const int first = std::clamp(top, 0, image_.height()) / bandRows;
-    const int end =
-        top >= bottom ? first : (std::min(bottom, image_.height()) + bandRows - 1) / bandRows;
-    for (int band = first; band < end; ++band) {
+    const auto [drawnTop, drawnBottom] = DrawingQueue::WholeBands(PictureRows(), top, bottom);
+    for (int band = drawnTop / bandRows; band < (drawnBottom + bandRows - 1) / bandRows; ++band) {
       pendingBands_[static_cast<std::size_t>(band)] = false;
       --pendingCount_;
     }

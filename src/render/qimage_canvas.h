@@ -95,6 +95,8 @@ class QImageCanvas final : public Canvas {
   void EndDrawing();
   // Runs the redraw in part for rows top..bottom-1 that are still to be drawn.
   void DrawPendingBetween(int top, int bottom) const;
+  // The picture's shape, without its pixels.
+  PixelRows PictureRows() const;
   int PendingBandRows() const;
   void DropPending() const;
   // A full cache is emptied when a redraw ends, so that it holds the texts of the next one.
